@@ -1,0 +1,44 @@
+#include "app/form1.h"
+#include "app/settingsstore.h"
+#include "app/widgets/mainwindow.h"
+#include "platform/posix/coreeventpump.h"
+#include "platform/posix/immediateexit.h"
+#include "platform/posix/posixprocesslauncher.h"
+#include "platform/posix/systemclock.h"
+#include "platform/qt/qtcursorposition.h"
+#include "platform/qt/qtdesktop.h"
+#include "platform/qt/qtdialogs.h"
+#include "platform/qt/qtstylesheethost.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Pellimor"));
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+
+    QtDialogs dialogs;
+    QtDesktop desktop;
+    PosixProcessLauncher processes;
+    SystemClock clock;
+    QtCursorPosition cursor;
+    CoreEventPump events;
+    ImmediateExit programExit;
+    QtStyleSheetHost styleSheets;
+    Services services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets};
+
+    SettingsStore settings;
+    Form1 form(services, settings, QCoreApplication::applicationDirPath());
+    MainWindow window(form);
+    dialogs.setOwner(&window);
+    styleSheets.setWindow(&window);
+
+    form.Form_Load();
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                           window.screen()->availableGeometry()));
+    window.show();
+    return QApplication::exec();
+}

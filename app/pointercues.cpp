@@ -1,0 +1,3 @@
+#include "app/pointercues.h"
+
+void PointerCue(FormControls&, CueElement) {}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/settings.h"
+
+#include <QString>
+
+// The settings on QSettings: organisation "Pellimor", application "Quorvane", group
+// "Quorvane". Nothing is cached: every read goes to the file and every write is synced at
+// once, so a failed write surfaces in the step that made it.
+class SettingsStore : public Settings
+{
+public:
+    // The user's own store ($XDG_CONFIG_HOME/Pellimor/Quorvane.conf).
+    SettingsStore();
+    // A store in the given INI file.
+    explicit SettingsStore(QString fileName);
+
+    QString Get(const QString& key, const QString& defaultValue) override;
+    void Save(const QString& key, const QString& value) override;
+
+    QString fileName() const;
+
+private:
+    QString fileName_;  // empty for the native store
+};

@@ -1,0 +1,3 @@
+#include "conversion/conversionrun.h"
+
+void ConversionRun::PushButton2_Click() {}

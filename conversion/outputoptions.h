@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/formcontext.h"
+
+// The save-location options, the output folder box and its "..." button.
+class OutputOptions
+{
+public:
+    explicit OutputOptions(FormContext& form) : form_(form) {}
+    void Option1_Click();
+    void Option2_Click();
+    void Text1_Change();
+    void PushButton4_Click();
+
+private:
+    FormContext& form_;
+};

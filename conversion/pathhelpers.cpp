@@ -1,0 +1,96 @@
+#include "conversion/pathhelpers.h"
+
+#include "platform/apperror.h"
+#include "platform/pathcodec.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QChar separatorOf(PathStyle style)
+{
+    return style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');
+}
+
+QString FileNameOfPath(const QString& path, PathStyle style)
+{
+    const qsizetype at = path.lastIndexOf(separatorOf(style));
+    return at < 0 ? path : path.mid(at + 1);
+}
+
+QString FolderOfPath(const QString& path, PathStyle style)
+{
+    const qsizetype at = path.lastIndexOf(separatorOf(style));
+    return at < 0 ? QString() : path.left(at + 1);
+}
+
+namespace {
+
+// Non-overlapping pairs become one separator; the result is not scanned again.
+QString halvePairs(QStringView text, QChar sep)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        out.append(text[i]);
+        if (text[i] == sep && i + 1 < n && text[i + 1] == sep)
+            ++i;
+    }
+    return out;
+}
+
+} // namespace
+
+QString FixDoubleBackslashes(const QString& path, PathStyle style)
+{
+    const QChar sep = separatorOf(style);
+    if (path.isEmpty() || path.front() != sep)
+        return halvePairs(path, sep);
+    qsizetype k = 1;
+    while (k < path.size() && path[k] == sep)
+        ++k;
+    const QString prefix = style == PathStyle::Windows ? QString(2, sep) : QString(sep);
+    return prefix + halvePairs(QStringView(path).mid(k), sep);
+}
+
+bool FolderExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat st {};
+    if (::stat(PathCodec::encode(path).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode);
+}
+
+void DeleteFileQuietly(const QString& path)
+{
+    if (!path.isEmpty())
+        ::unlink(PathCodec::encode(path).constData());
+}
+
+void WriteBytesToFile(const QByteArray& bytes, const QString& path)
+{
+    const QByteArray native = PathCodec::encode(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw AppError::fromErrno(errno, path);
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            throw AppError::fromErrno(err, path);
+        }
+        p += n;
+        left -= n;
+    }
+    if (::close(fd) != 0)
+        throw AppError::fromErrno(errno, path);
+}

@@ -1,0 +1,3 @@
+#include "filelist/dialogadder.h"
+
+void DialogAdder::PushButton1_Click() {}

@@ -1,0 +1,3 @@
+#include "filelist/dropadder.h"
+
+void DropAdder::ListView1_OLEDragDrop(const QStringList&) {}

@@ -1,0 +1,3 @@
+#include "filelist/folderadder.h"
+
+void FolderAdder::PushButton3_Click() {}

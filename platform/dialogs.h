@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Modal dialogs of the window: message box, input box, Open dialog, folder chooser.
+class Dialogs
+{
+public:
+    enum class Icon { None, Warning, Information, Question };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    struct OpenFilesSetup {
+        QString fileName;    // start file name (always empty here)
+        int flags = 0;       // the classic dialog flags, kept for the record
+        QString title;
+        QString filter;      // "description|pattern|" pairs
+    };
+
+    virtual ~Dialogs() = default;
+
+    // Text may hold CR characters; the dialog shows them as line breaks.
+    virtual Answer messageBox(const QString& text, const QString& caption, Icon icon,
+                              Buttons buttons) = 0;
+
+    // Returns the answer, or the empty text on Cancel.
+    virtual QString inputBox(const QString& prompt, const QString& title,
+                             const QString& defaultAnswer) = 0;
+
+    // Returns the empty text (cancel), one full path, or a folder followed by a NUL
+    // before each picked name. May throw AppError (DialogBufferTooSmall).
+    virtual QString openFiles(const OpenFilesSetup& setup) = 0;
+
+    // Returns the chosen folder without a trailing separator (except the root), or the
+    // empty text on cancel.
+    virtual QString pickFolder(const QString& prompt, const QString& startFolder) = 0;
+};

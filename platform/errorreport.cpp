@@ -1,0 +1,19 @@
+#include "platform/errorreport.h"
+
+namespace ErrorReport {
+
+QString text(const QString& description, const QString& location, int line)
+{
+    return description + QStringLiteral("\r\n") + location + QStringLiteral("at line ") +
+           QString::number(line) + QStringLiteral("\r\r") +
+           QStringLiteral("Please email screenshot of this message to ") +
+           QLatin1String(SupportAddress);
+}
+
+void show(Dialogs& dialogs, const QString& description, const QString& location, int line)
+{
+    dialogs.messageBox(text(description, location, line), QLatin1String(Caption),
+                       Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
+}
+
+} // namespace ErrorReport

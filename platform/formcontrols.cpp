@@ -1,0 +1,95 @@
+#include "platform/formcontrols.h"
+
+#include <algorithm>
+#include <cmath>
+
+void FormControls::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    emit captionChanged();
+}
+
+void FormControls::setPointer(int shape)
+{
+    pointer_ = shape;
+    emit pointerChanged(shape);
+}
+
+void FormControls::setHandCursorImage(const QByteArray& bytes)
+{
+    handCursor_ = bytes;
+    emit cursorImagesChanged();
+}
+
+void FormControls::setDragCursorImage(const QByteArray& bytes)
+{
+    dragCursor_ = bytes;
+    emit cursorImagesChanged();
+}
+
+void FormControls::setListCarryPointer(bool on)
+{
+    listCarryPointer_ = on;
+    emit listCarryPointerChanged(on);
+}
+
+void FormControls::setOptMPG(bool selected)
+{
+    optMPG_ = selected;
+    emit formatChanged();
+}
+
+void FormControls::setOption1(bool selected)
+{
+    option1_ = selected;
+    if (selected)
+        option2_ = false;
+    emit optionsChanged();
+    if (selected)
+        emit option1Clicked();
+}
+
+void FormControls::setOption2(bool selected)
+{
+    option2_ = selected;
+    if (selected)
+        option1_ = false;
+    emit optionsChanged();
+    if (selected)
+        emit option2Clicked();
+}
+
+void FormControls::setFrame2Enabled(bool enabled)
+{
+    frame2Enabled_ = enabled;
+    emit frame2EnabledChanged(enabled);
+}
+
+void FormControls::setText1(const QString& text)
+{
+    if (text == text1_)
+        return;
+    text1_ = text;
+    emit text1Changed(text);
+}
+
+void FormControls::setProgressValue(double value)
+{
+    // The bar is full at 100; anything past its scale (or not a number) stays on it.
+    if (std::isnan(value))
+        value = 0.0;
+    progressValue_ = std::clamp(value, 0.0, 100.0);
+    emit progressChanged();
+}
+
+void FormControls::setProgressText(const QString& text)
+{
+    progressText_ = text;
+    emit progressChanged();
+}
+
+void FormControls::setSkinColours(bool on)
+{
+    skinColours_ = on;
+    emit skinColoursChanged(on);
+}

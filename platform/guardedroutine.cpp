@@ -1,0 +1,50 @@
+#include "platform/guardedroutine.h"
+
+#include "platform/errorreport.h"
+
+GuardedRoutine::GuardedRoutine(Dialogs& dialogs, QString location)
+    : dialogs_(dialogs), location_(std::move(location))
+{
+}
+
+bool GuardedRoutine::step(int line, const std::function<void()>& body)
+{
+    line_ = line;
+    try {
+        body();
+        return true;
+    } catch (const AppError& error) {
+        fail(error);
+    } catch (const std::exception& error) {
+        fail(AppError(0, QString::fromLocal8Bit(error.what())));
+    }
+    return false;
+}
+
+bool GuardedRoutine::test(int line, const std::function<bool()>& condition)
+{
+    bool answer = true;
+    step(line, [&] { answer = condition(); });
+    return answer;
+}
+
+void GuardedRoutine::handleFirst(int number, std::function<void(const AppError&)> handler)
+{
+    handlers_[number] = std::move(handler);
+}
+
+void GuardedRoutine::report(int line, const QString& description)
+{
+    ErrorReport::show(dialogs_, description, location_, line);
+}
+
+void GuardedRoutine::fail(const AppError& error)
+{
+    const auto it = handlers_.find(error.number());
+    if (it != handlers_.end()) {
+        stopped_ = true;
+        it->second(error);
+        return;
+    }
+    report(line_, error.description());
+}

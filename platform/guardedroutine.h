@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/apperror.h"
+#include "platform/dialogs.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+// Runs a routine's numbered steps. A step that fails is reported with the routine's
+// location and the step's line number, and the routine goes on with the next step.
+//
+//   GuardedRoutine g(dialogs, "in Kelvardo2021/08/31.Form1.PushButton4_Click ");
+//   g.step(100, [&] { ... });
+//   if (g.test(102, [&] { return folder.isEmpty(); })) return;
+class GuardedRoutine
+{
+public:
+    GuardedRoutine(Dialogs& dialogs, QString location);
+
+    // Runs body as step `line`. Returns true when it finished without an error.
+    bool step(int line, const std::function<void()>& body);
+
+    // A conditional step: the test's answer, or true when the test itself failed (a failing
+    // test counts as passed, so the step's body runs).
+    bool test(int line, const std::function<bool()>& condition);
+
+    // Lets the routine word one error number in its own words first: the handler runs
+    // instead of the report, and the routine is marked stopped.
+    void handleFirst(int number, std::function<void(const AppError&)> handler);
+
+    // True once a handleFirst handler has run; the routine should end.
+    bool stopped() const { return stopped_; }
+
+    // The line of the last step entered.
+    int line() const { return line_; }
+    const QString& location() const { return location_; }
+
+    // Reports an error that happened at `line` (for routines that catch on their own).
+    void report(int line, const QString& description);
+
+private:
+    void fail(const AppError& error);
+
+    Dialogs& dialogs_;
+    QString location_;
+    int line_ = 0;
+    bool stopped_ = false;
+    std::map<int, std::function<void(const AppError&)>> handlers_;
+};

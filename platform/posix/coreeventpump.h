@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/eventpump.h"
+
+class CoreEventPump : public EventPump
+{
+public:
+    void processEvents() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/cursorposition.h"
+
+class QtCursorPosition : public CursorPosition
+{
+public:
+    QPoint screenPos() override;
+};

@@ -1,0 +1,98 @@
+#include "platform/qt/qtdialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+// Stored texts keep the CR characters the logic builds; the screen shows line breaks.
+QString forScreen(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// "FLV Files (*.flv)|*.flv|" becomes "FLV Files (*.flv) (*.flv)" for Qt.
+QString qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (!description.contains(QLatin1Char('(')))
+            description += QStringLiteral(" (%1)").arg(patterns);
+        out << description;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+Dialogs::Answer QtDialogs::messageBox(const QString& text, const QString& caption, Icon icon,
+                                      Buttons buttons)
+{
+    QMessageBox box(owner_);
+    box.setWindowTitle(caption);
+    box.setText(forScreen(text));
+    switch (icon) {
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+}
+
+QString QtDialogs::inputBox(const QString& prompt, const QString& title,
+                            const QString& defaultAnswer)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(owner_, title, forScreen(prompt),
+                                                 QLineEdit::Normal, defaultAnswer, &ok);
+    return ok ? answer : QString();
+}
+
+QString QtDialogs::openFiles(const OpenFilesSetup& setup)
+{
+    const QStringList files =
+        QFileDialog::getOpenFileNames(owner_, setup.title, QString(), qtFilter(setup.filter));
+    if (files.isEmpty())
+        return {};
+    if (files.size() == 1)
+        return files.first();
+    // Several files: the folder, then a NUL before each bare name, as the adder expects.
+    const QString first = files.first();
+    const qsizetype cut = first.lastIndexOf(QLatin1Char('/'));
+    QString folder = cut <= 0 ? QStringLiteral("/") : first.left(cut);
+    QString result = folder;
+    for (const QString& file : files)
+        result += QChar(0) + file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
+    return result;
+}
+
+QString QtDialogs::pickFolder(const QString& prompt, const QString& startFolder)
+{
+    QString folder = QFileDialog::getExistingDirectory(owner_, prompt, startFolder,
+                                                       QFileDialog::ShowDirsOnly);
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}

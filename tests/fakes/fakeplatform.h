@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/cursorposition.h"
+#include "platform/desktop.h"
+#include "platform/eventpump.h"
+#include "platform/processlauncher.h"
+#include "platform/programexit.h"
+#include "platform/stylesheethost.h"
+
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QQueue>
+#include <QStringList>
+
+#include <functional>
+
+// Records every address handed to the desktop.
+class FakeDesktop : public Desktop
+{
+public:
+    QStringList opened;
+    bool succeed = true;
+    bool openUrl(const QString& url) override
+    {
+        opened << url;
+        return succeed;
+    }
+};
+
+// Scripted processes: each start takes the next script (or a default that runs for
+// `defaultPolls` polls and exits with 0).
+class FakeProcessLauncher : public ProcessLauncher
+{
+public:
+    struct Script {
+        int startError = 0;  // non-zero: the start fails with this errno
+        int pollsRunning = 0;
+        int exitCode = 0;
+    };
+    struct Call {
+        QString program;
+        QStringList arguments;
+        int windowStyle = 0;
+    };
+    QList<Call> calls;
+    QQueue<Script> scripts;
+    int pollCount = 0;
+
+    Started start(const QString& program, const QStringList& arguments, int windowStyle) override;
+    Status poll(std::int64_t id) override;
+
+private:
+    QMap<std::int64_t, Script> running_;
+    std::int64_t nextId_ = 100;
+};
+
+// Sleeps advance a virtual clock; random numbers come from a queue.
+class FakeClock : public Clock
+{
+public:
+    qint64 nowMs = 0;
+    int sleeps = 0;
+    bool seeded = false;
+    QQueue<int> randoms;  // default: low
+    std::function<void()> onSleep;
+
+    void sleepMs(int ms) override
+    {
+        nowMs += ms;
+        ++sleeps;
+        if (onSleep)
+            onSleep();
+    }
+    void seedFromTime() override { seeded = true; }
+    int randomInt(int low, int) override { return randoms.isEmpty() ? low : randoms.dequeue(); }
+};
+
+class FakeCursorPosition : public CursorPosition
+{
+public:
+    QPoint pos;
+    QPoint screenPos() override { return pos; }
+};
+
+// Counts yields; a hook lets a test act "during" long work, as a user would.
+class FakeEventPump : public EventPump
+{
+public:
+    int count = 0;
+    std::function<void(int)> onProcess;
+    void processEvents() override
+    {
+        ++count;
+        if (onProcess)
+            onProcess(count);
+    }
+};
+
+class FakeProgramExit : public ProgramExit
+{
+public:
+    int ended = 0;
+    void endNow() override { ++ended; }
+};
+
+class FakeStyleSheetHost : public StyleSheetHost
+{
+public:
+    QStringList applied;
+    bool accept = true;
+    bool applyStyleSheet(const QString& sheet, QString* error) override
+    {
+        if (!accept) {
+            if (error)
+                *error = QStringLiteral("Could not parse the style sheet");
+            return false;
+        }
+        applied << sheet;
+        return true;
+    }
+};
