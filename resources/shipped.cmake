@@ -1,0 +1,1 @@
+# Files that ship beside the program: pointers, skin, Samples.
