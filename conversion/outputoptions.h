@@ -5,13 +5,18 @@
 // The save-location options, the output folder box and its "..." button.
 class OutputOptions
 {
-public:
+  public:
     explicit OutputOptions(FormContext& form) : form_(form) {}
     void Option1_Click();
     void Option2_Click();
     void Text1_Change();
     void PushButton4_Click();
 
-private:
+  private:
+    void storeSaveOption();
+    // The option handlers and the text box have no error report: a write that fails is
+    // dropped, and the control keeps what the user chose.
+    void saveQuietly(const QString& key, const QString& value);
+
     FormContext& form_;
 };

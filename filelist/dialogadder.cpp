@@ -1,3 +1,76 @@
 #include "filelist/dialogadder.h"
 
-void DialogAdder::PushButton1_Click() {}
+#include "conversion/pathhelpers.h"
+#include "filelist/filelist.h"
+#include "platform/apperror.h"
+#include "platform/guardedroutine.h"
+
+#include <QStringList>
+
+namespace
+{
+
+const QString Location = QStringLiteral("in Kelvardo2021/08/31.Form1.PushButton1_Click ");
+
+// The step numbers the error report quotes.
+enum Line {
+    SetUpDialog = 100,
+    ShowDialog = 102,
+    TestCancelled = 104,
+    SplitResult = 106,
+    AddSingleFile = 108,
+    JoinPath = 110,
+    FixPath = 112,
+    AddJoinedPath = 114,
+};
+
+} // namespace
+
+QString DialogAdder::tooManyFilesText()
+{
+    return QStringLiteral("You've selected too many files to add.") + QStringLiteral("\r\r") +
+           QStringLiteral("Please try adding via the \"Add All\" button.");
+}
+
+void DialogAdder::PushButton1_Click()
+{
+    Dialogs& dialogs = form_.services.dialogs;
+    FileList list(form_);
+    GuardedRoutine routine(dialogs, Location);
+    routine.handleFirst(AppError::DialogBufferTooSmall, [&](const AppError&) {
+        dialogs.messageBox(tooManyFilesText(), form_.controls.appTitle(), Dialogs::Icon::None,
+                           Dialogs::Buttons::Ok);
+    });
+
+    // Made afresh at every press, so nothing of the last choice carries over.
+    Dialogs::OpenFilesSetup setup;
+    routine.step(SetUpDialog, [&] {
+        setup.fileName = QString();
+        setup.flags = OpenFlags;
+        setup.title = QLatin1String(Title);
+        setup.filter = QLatin1String(Filter);
+    });
+
+    QString result;
+    routine.step(ShowDialog, [&] { result = dialogs.openFiles(setup); });
+    if (routine.stopped())
+        return;
+    if (routine.test(TestCancelled, [&] { return result.isEmpty(); }))
+        return;
+
+    QStringList parts;
+    routine.step(SplitResult, [&] { parts = result.split(QChar(0)); });
+    if (routine.test(AddSingleFile, [&] { return parts.size() == 1; })) {
+        routine.step(AddSingleFile, [&] { list.AddPath(parts.value(0)); });
+        return;
+    }
+
+    // A folder, then one name per picked file.
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        QString path;
+        routine.step(JoinPath, [&] { path = parts[0] + separatorOf(NativePathStyle) + parts[i]; });
+        // The root folder already ends with its separator; the join doubles it.
+        routine.step(FixPath, [&] { path = FixDoubleBackslashes(path); });
+        routine.step(AddJoinedPath, [&] { list.AddPath(path); });
+    }
+}

@@ -7,9 +7,15 @@ bool FileList::ContainsPath(const QString& path) const
 
 void FileList::RemoveSelected()
 {
-    if (controls_.isBusy() || rows_.count() == 0 || rows_.selected() == 0)
+    // Conversion and folder walks let events through; they show the busy pointer meanwhile.
+    if (controls_.isBusy())
         return;
-    rows_.removeAt(rows_.selected());
+    if (rows_.count() == 0)
+        return;
+    const int selected = rows_.selected();
+    if (selected < 1 || selected > rows_.count())
+        return;
+    rows_.removeAt(selected);
 }
 
 void FileList::ClearAll()

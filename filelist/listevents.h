@@ -2,22 +2,44 @@
 
 #include "platform/formcontext.h"
 
+#include <QList>
+#include <QMetaObject>
+
 // The list's own events: removal by key and double-click, "Clear List", and carrying a row
 // up or down with the mouse.
 class ListEvents
 {
-public:
-    explicit ListEvents(FormContext& form) : form_(form) {}
+  public:
+    // The classic key code of the Delete key.
+    static constexpr int KeyDelete = 46;
 
+    explicit ListEvents(FormContext& form);
+    ~ListEvents();
+    ListEvents(const ListEvents&) = delete;
+    ListEvents& operator=(const ListEvents&) = delete;
+
+    // Delete removes the selected row, whatever the modifiers; every other key does nothing.
     void ListView1_KeyDown(int keyCode);
     void ListView1_DblClick();
     void PushButton7_Click();
+    // A press anywhere over the list (any button, on a row or not).
     void ListView1_MouseDown();
+    // A click on a row; the clicked row is already the selected one.
     void ListView1_ItemClick();
-    // x, y within the list; targetRow is the row under the pointer (1-based, 0 for none).
+    // targetRow is the row under the pointer (1-based, 0 for none).
     void ListView1_MouseMove(int targetRow);
     void ListView1_MouseUp();
 
-private:
+    bool carrying() const { return carrying_; }
+    // The row whose path is being carried, 0 when none (never clicked, or taken out since).
+    int carriedRow() const { return carried_; }
+
+  private:
+    void rowsInserted(int first, int last);
+    void rowsRemoved(int first, int last);
+
     FormContext& form_;
+    bool carrying_ = false;
+    int carried_ = 0;
+    QList<QMetaObject::Connection> connections_;
 };

@@ -1,10 +1,230 @@
 #include "app/widgets/fileview.h"
 
 #include "app/form1.h"
+#include "platform/pathcodec.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPixmap>
+#include <QToolTip>
+#include <QUrl>
+
+namespace
+{
+
+constexpr double TwipsPerPixel = 15.0;
+
+} // namespace
 
 FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form)
 {
-    setModel(&form_.list());
+    ListViewModel& list = form_.list();
+    setModel(&list);
     setRootIsDecorated(false);
+    setItemsExpandable(false);
     setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    // Rows are never dragged out; files are dropped in.
+    setDragEnabled(false);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    setDropIndicatorShown(false);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    // Every pointer move counts, not only those with a button held.
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPointSize(9);
+    font.setBold(true);
+    setFont(font);
+    setToolTip(QLatin1String(ToolTipText));
+    header()->setToolTip(QLatin1String(ToolTipText));
+
+    // The divider at the header's right end may be dragged past the list's edge to read long
+    // paths; the list then scrolls sideways.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    header()->setSectionsMovable(false);
+    applyColumn();
+
+    connect(&list, &ListViewModel::columnChanged, this, &FileView::applyColumn);
+    connect(&list, &ListViewModel::selectedChanged, this, &FileView::showSelected);
+    connect(&list, &ListViewModel::ensureVisibleRequested, this, [this](int position) {
+        scrollTo(model()->index(position - 1, 0), QAbstractItemView::EnsureVisible);
+    });
+    FormControls& controls = form_.controls();
+    connect(&controls, &FormControls::listCarryPointerChanged, this, &FileView::updateCarryPointer);
+    connect(&controls, &FormControls::cursorImagesChanged, this, &FileView::updateCarryPointer);
+    showSelected(list.selected());
+}
+
+int FileView::classicKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
+    }
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;
+    return 0;
+}
+
+QStringList FileView::localPaths(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        // Decoded from the URL's own bytes, so names that are not valid UTF-8 survive.
+        const QByteArray bytes =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (!bytes.isEmpty())
+            paths << PathCodec::decode(bytes);
+    }
+    return paths;
+}
+
+int FileView::rowAt(const QPoint& viewportPos) const
+{
+    const QModelIndex index = indexAt(viewportPos);
+    return index.isValid() ? index.row() + 1 : 0;
+}
+
+void FileView::applyColumn()
+{
+    const int twips = form_.list().columnWidthTwips();
+    if (twips > 0)
+        header()->resizeSection(0, qRound(twips / TwipsPerPixel));
+}
+
+void FileView::showSelected(int position)
+{
+    QItemSelectionModel* selection = selectionModel();
+    if (position < 1 || position > model()->rowCount()) {
+        selection->clearSelection();
+        return;
+    }
+    const QModelIndex index = model()->index(position - 1, 0);
+    selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Keyboard moves go on from the selected row; only the logic decides what scrolls.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    setAutoScroll(scrolls);
+}
+
+// The user changed the view's selection (click, arrow keys): the model follows.
+void FileView::takeSelection()
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    form_.list().setSelected(rows.isEmpty() ? 0 : rows.first().row() + 1);
+}
+
+void FileView::updateCarryPointer()
+{
+    const FormControls& controls = form_.controls();
+    if (!controls.listCarryPointer()) {
+        viewport()->unsetCursor();
+        return;
+    }
+    QPixmap image;
+    if (!controls.dragCursorImage().isEmpty() && image.loadFromData(controls.dragCursorImage()))
+        viewport()->setCursor(QCursor(image));
+    else
+        viewport()->setCursor(Qt::DragMoveCursor);
+}
+
+void FileView::keyPressEvent(QKeyEvent* event)
+{
+    form_.listEvents().ListView1_KeyDown(classicKeyCode(event->key()));
+    QTreeView::keyPressEvent(event);
+    takeSelection();
+}
+
+void FileView::mousePressEvent(QMouseEvent* event)
+{
+    QTreeView::mousePressEvent(event);
+    takeSelection();
+    const int row = rowAt(event->position().toPoint());
+    ListEvents& events = form_.listEvents();
+    events.ListView1_MouseDown();
+    if (row != 0) {
+        form_.list().setSelected(row);
+        events.ListView1_ItemClick();
+    }
+}
+
+void FileView::mouseMoveEvent(QMouseEvent* event)
+{
+    // With a button held the view would drag its selection along and scroll on its own;
+    // carrying does both its own way.
+    if (event->buttons() == Qt::NoButton)
+        QTreeView::mouseMoveEvent(event);
+    form_.listEvents().ListView1_MouseMove(rowAt(event->position().toPoint()));
+}
+
+void FileView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    form_.listEvents().ListView1_MouseUp();
+}
+
+void FileView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is no new press: it only removes.
+    event->accept();
+    form_.listEvents().ListView1_DblClick();
+}
+
+void FileView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (form_.dropAdder().ListView1_OLEDragOver(!localPaths(event->mimeData()).isEmpty()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FileView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (form_.dropAdder().ListView1_OLEDragOver(!localPaths(event->mimeData()).isEmpty()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FileView::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = localPaths(event->mimeData());
+    if (paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    form_.dropAdder().ListView1_OLEDragDrop(paths);
+}
+
+bool FileView::viewportEvent(QEvent* event)
+{
+    // Rows carry no tip of their own: the list's tip shows everywhere over it.
+    if (event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTip(), viewport());
+        return true;
+    }
+    return QTreeView::viewportEvent(event);
 }

@@ -1,17 +1,46 @@
 #pragma once
 
+#include <QStringList>
 #include <QTreeView>
 
 class Form1;
+class QMimeData;
 
 // The list control: a one-column report view over the list model that forwards key, mouse,
 // double-click and drag-and-drop events to Form1.
 class FileView : public QTreeView
 {
     Q_OBJECT
-public:
+  public:
+    static constexpr const char* ToolTipText =
+        "Drag and drop files here. Double-click item to remove it. Move | line to right and "
+        "out of window to reveal full names.";
+
     explicit FileView(Form1& form, QWidget* parent = nullptr);
 
-private:
+    // The classic key code of a key (Delete 46, Backspace 8, letters and digits their
+    // character code), 0 for keys the list has no use for.
+    static int classicKeyCode(int qtKey);
+    // The local files a drag carries, in order, as lossless path texts.
+    static QStringList localPaths(const QMimeData* data);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+  private:
+    int rowAt(const QPoint& viewportPos) const;
+    void applyColumn();
+    void showSelected(int position);
+    void takeSelection();
+    void updateCarryPointer();
+
     Form1& form_;
 };

@@ -70,22 +70,39 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title,
     return ok ? answer : QString();
 }
 
-QString QtDialogs::openFiles(const OpenFilesSetup& setup)
+namespace {
+
+// The Open dialog's result as the adder reads it: empty, one path, or a folder followed by a
+// NUL before each name. Names typed with folders of their own can lie in different folders,
+// so the folder is the one they all share and each name is the rest of its path.
+QString joinedOpenResult(const QStringList& files)
 {
-    const QStringList files =
-        QFileDialog::getOpenFileNames(owner_, setup.title, QString(), qtFilter(setup.filter));
     if (files.isEmpty())
         return {};
     if (files.size() == 1)
         return files.first();
-    // Several files: the folder, then a NUL before each bare name, as the adder expects.
-    const QString first = files.first();
-    const qsizetype cut = first.lastIndexOf(QLatin1Char('/'));
-    QString folder = cut <= 0 ? QStringLiteral("/") : first.left(cut);
-    QString result = folder;
+    QString common = files.first().left(files.first().lastIndexOf(QLatin1Char('/')) + 1);
+    for (const QString& file : files) {
+        while (!common.isEmpty() && !file.startsWith(common)) {
+            common.chop(1);
+            common = common.left(common.lastIndexOf(QLatin1Char('/')) + 1);
+        }
+    }
+    if (common.isEmpty())
+        common = QStringLiteral("/");
+    QString result = common.size() > 1 ? common.chopped(1) : common;
     for (const QString& file : files)
-        result += QChar(0) + file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
+        result += QChar(0) + file.mid(common.size());
     return result;
+}
+
+} // namespace
+
+QString QtDialogs::openFiles(const OpenFilesSetup& setup)
+{
+    const QStringList files =
+        QFileDialog::getOpenFileNames(owner_, setup.title, QString(), qtFilter(setup.filter));
+    return joinedOpenResult(files);
 }
 
 QString QtDialogs::pickFolder(const QString& prompt, const QString& startFolder)

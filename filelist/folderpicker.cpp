@@ -1,0 +1,6 @@
+#include "filelist/folderpicker.h"
+
+QString PickFolder(Dialogs& dialogs, const QString& prompt, const QString& startFolder)
+{
+    return dialogs.pickFolder(prompt, startFolder);
+}

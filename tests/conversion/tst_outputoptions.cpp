@@ -1,0 +1,188 @@
+#include "conversion/outputoptions.h"
+#include "platform/apperror.h"
+#include "platform/errorreport.h"
+#include "testform.h"
+
+#include <QtTest>
+
+namespace
+{
+
+const QString Location = "in Kelvardo2021/08/31.Form1.PushButton4_Click ";
+const QString Unset = "<unset>";
+
+// A store whose every write fails, as a full disk or a read-only file would.
+class FailingSettings : public Settings
+{
+  public:
+    QMap<QString, QString> values;
+    int failedWrites = 0;
+    QString Get(const QString& key, const QString& defaultValue) override
+    {
+        return values.value(key, defaultValue);
+    }
+    void Save(const QString&, const QString&) override
+    {
+        ++failedWrites;
+        throw AppError(AppError::PermissionDenied, "Cannot write the settings file");
+    }
+};
+
+} // namespace
+
+class TestOutputOptions : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void browse_data()
+    {
+        QTest::addColumn<QString>("stored"); // "LastFolderDot" before the press
+        QTest::addColumn<QString>("picked"); // the picker's answer, empty for cancel
+        QTest::addColumn<QString>("startAt");
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("lastFolderDot");
+        QTest::newRow("folder gets one separator") << Unset << "/home/u/videos"
+                                                   << ""
+                                                   << "/home/u/videos/"
+                                                   << "/home/u/videos";
+        QTest::newRow("root stays alone") << Unset << "/"
+                                          << ""
+                                          << "/"
+                                          << "/";
+        QTest::newRow("starts at the stored folder") << "/srv/media"
+                                                     << "/srv/media/out"
+                                                     << "/srv/media"
+                                                     << "/srv/media/out/"
+                                                     << "/srv/media/out";
+        QTest::newRow("cancel changes nothing") << "/srv/media"
+                                                << ""
+                                                << "/srv/media"
+                                                << "/keep/"
+                                                << "/srv/media";
+        QTest::newRow("cancel with nothing stored") << Unset << ""
+                                                    << ""
+                                                    << "/keep/" << Unset;
+    }
+    void browse()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, picked);
+        QFETCH(QString, startAt);
+        QFETCH(QString, text1);
+        QFETCH(QString, lastFolderDot);
+        TestForm tf;
+        tf.controls().setText1("/keep/");
+        if (stored != Unset)
+            tf.settings.Save("LastFolderDot", stored);
+        tf.dialogs.pickAnswers << picked;
+        tf.form->PushButton4_Click();
+        QCOMPARE(tf.dialogs.picks.size(), 1);
+        QCOMPARE(tf.dialogs.picks.first().prompt, "Please select folder:");
+        QCOMPARE(tf.dialogs.picks.first().startFolder, startAt);
+        QCOMPARE(tf.controls().text1(), text1);
+        QCOMPARE(tf.settings.Get("LastFolderDot", Unset), lastFolderDot);
+        QCOMPARE(tf.settings.Get("Output Folder", Unset), text1);
+        QVERIFY(tf.dialogs.messages.isEmpty());
+    }
+
+    void nextPressStartsAtTheLastChoice()
+    {
+        TestForm tf;
+        tf.dialogs.pickAnswers << "/home/u/videos"
+                               << "";
+        tf.form->PushButton4_Click();
+        tf.form->PushButton4_Click();
+        QCOMPARE(tf.dialogs.picks.size(), 2);
+        QCOMPARE(tf.dialogs.picks[1].startFolder, "/home/u/videos");
+        QCOMPARE(tf.controls().text1(), "/home/u/videos/");
+    }
+
+    void saveOption_data()
+    {
+        QTest::addColumn<bool>("chooseOption2");
+        QTest::addColumn<QString>("option1");
+        QTest::addColumn<QString>("option2");
+        QTest::addColumn<bool>("frame2");
+        QTest::newRow("Option2 greys the folder box") << true << "False"
+                                                      << "True" << false;
+        QTest::newRow("Option1 enables it again") << false << "True"
+                                                  << "False" << true;
+    }
+    void saveOption()
+    {
+        QFETCH(bool, chooseOption2);
+        QFETCH(QString, option1);
+        QFETCH(QString, option2);
+        QFETCH(bool, frame2);
+        TestForm tf;
+        // Start from the other choice so the click is a real change.
+        if (chooseOption2) {
+            tf.controls().setOption1(true);
+            tf.controls().setOption2(true);
+        } else {
+            tf.controls().setOption2(true);
+            tf.controls().setOption1(true);
+        }
+        QCOMPARE(tf.settings.Get("Option1", Unset), option1);
+        QCOMPARE(tf.settings.Get("Option2", Unset), option2);
+        QCOMPARE(tf.controls().frame2Enabled(), frame2);
+        QCOMPARE(tf.controls().option1(), !chooseOption2);
+        QCOMPARE(tf.controls().option2(), chooseOption2);
+    }
+
+    void typingStoresEveryText()
+    {
+        TestForm tf;
+        for (const QString& text :
+             QStringList{"/", "/h", "/ho", "/hom", "/home/", "/home/x y/", ""}) {
+            tf.controls().setText1(text);
+            QCOMPARE(tf.settings.Get("Output Folder", Unset), text);
+        }
+    }
+
+    void formatIsMpegAfterRestart()
+    {
+        TestForm tf;
+        tf.controls().setOptAVI(true);
+        tf.controls().setText1("/out/");
+        QVERIFY(tf.controls().optAVI());
+        Form1 restarted(tf.services, tf.settings, tf.programFolder);
+        QVERIFY(restarted.controls().optMPG());
+        QVERIFY(!restarted.controls().optAVI());
+    }
+
+    void failedWritesAreQuiet()
+    {
+        TestForm tf;
+        FailingSettings settings;
+        FormControls controls;
+        ListViewModel list;
+        FormContext context{controls, list, settings, tf.services, tf.programFolder};
+        OutputOptions options(context);
+
+        // The unguarded handlers report nothing, and the window still follows the choice.
+        controls.setOption2(true);
+        options.Option2_Click();
+        QVERIFY(!controls.frame2Enabled());
+        controls.setOption1(true);
+        options.Option1_Click();
+        QVERIFY(controls.frame2Enabled());
+        controls.setText1("/out/");
+        options.Text1_Change();
+        QCOMPARE(settings.failedWrites, 5);
+        QVERIFY(tf.dialogs.messages.isEmpty());
+
+        // The "..." button reports the failed write at its line and still fills the box.
+        settings.values["LastFolderDot"] = "/srv";
+        tf.dialogs.pickAnswers << "/srv/out";
+        options.PushButton4_Click();
+        QCOMPARE(tf.dialogs.picks.first().startFolder, "/srv");
+        QCOMPARE(tf.dialogs.messages.size(), 1);
+        QCOMPARE(tf.dialogs.messages.first().text,
+                 ErrorReport::text("Cannot write the settings file", Location, 104));
+        QCOMPARE(controls.text1(), "/srv/out/");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOutputOptions)
+#include "tst_outputoptions.moc"

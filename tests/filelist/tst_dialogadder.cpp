@@ -1,0 +1,124 @@
+#include "filelist/dialogadder.h"
+#include "filelist/filelist.h"
+#include "platform/errorreport.h"
+#include "testform.h"
+
+#include <QtTest>
+
+namespace
+{
+
+QStringList rowsOf(ListViewModel& list)
+{
+    return QStringList(list.rows().begin(), list.rows().end());
+}
+
+const QString Location = "in Kelvardo2021/08/31.Form1.PushButton1_Click ";
+
+} // namespace
+
+class TestDialogAdder : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void dialogIsSetUpAfreshAtEachPress()
+    {
+        TestForm tf;
+        tf.dialogs.openAnswers << "/home/u/videos/a.flv"
+                               << QStringLiteral("/home/u/videos") + QChar(0) + "b.flv"
+                               << "";
+        for (int press = 0; press < 3; ++press)
+            tf.form->PushButton1_Click();
+        QCOMPARE(tf.dialogs.openCalls.size(), 3);
+        for (const Dialogs::OpenFilesSetup& setup : tf.dialogs.openCalls) {
+            QCOMPARE(setup.fileName, QString());
+            QCOMPARE(setup.flags, 2621953);
+            QCOMPARE(setup.title, "Add File(s) - Hold Ctrl or Shift to select multiple files");
+            QCOMPARE(setup.filter, "FLV Files (*.flv)|*.flv|");
+        }
+    }
+
+    void results_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList none;
+        QTest::newRow("cancel adds nothing")
+            << QStringList{"/v/x.flv"} << QString() << QStringList{"/v/x.flv"};
+        QTest::newRow("one file, unchanged")
+            << none << "/home/u//videos/a b.flv" << QStringList{"/home/u//videos/a b.flv"};
+        QTest::newRow("typed name of a missing file")
+            << none << "/nowhere/typed.flv" << QStringList{"/nowhere/typed.flv"};
+        QTest::newRow("three files in the dialog's order")
+            << none
+            << QStringLiteral("/home/u/videos") + QChar(0) + "c.flv" + QChar(0) + "a.flv" +
+                   QChar(0) + "b.flv"
+            << QStringList{"/home/u/videos/c.flv", "/home/u/videos/a.flv", "/home/u/videos/b.flv"};
+        QTest::newRow("root folder, one separator")
+            << none << QStringLiteral("/") + QChar(0) + "a.flv" + QChar(0) + "b.flv"
+            << QStringList{"/a.flv", "/b.flv"};
+        QTest::newRow("names relative to a shared folder")
+            << none << QStringLiteral("/srv") + QChar(0) + "x/a.flv" + QChar(0) + "y/b.flv"
+            << QStringList{"/srv/x/a.flv", "/srv/y/b.flv"};
+        QTest::newRow("already listed adds a second row")
+            << QStringList{"/v/a.flv"} << "/v/a.flv" << QStringList{"/v/a.flv", "/v/a.flv"};
+        QTest::newRow("appends below the rows present")
+            << QStringList{"/v/x.flv"}
+            << QStringLiteral("/v") + QChar(0) + "a.flv" + QChar(0) + "x.flv"
+            << QStringList{"/v/x.flv", "/v/a.flv", "/v/x.flv"};
+    }
+    void results()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, expected);
+        TestForm tf;
+        for (const QString& path : listed)
+            FileList(tf.context()).AddPath(path);
+        tf.list().setSelected(listed.size());
+        tf.dialogs.openAnswers << answer;
+        tf.form->PushButton1_Click();
+        QCOMPARE(rowsOf(tf.list()), expected);
+        QCOMPARE(tf.list().selected(), int(listed.size()));
+        QVERIFY(tf.dialogs.messages.isEmpty());
+        QVERIFY(tf.dialogs.picks.isEmpty());
+    }
+
+    void tooManyFiles()
+    {
+        TestForm tf;
+        tf.controls().setAppTitle("Quorvane Test");
+        FileList(tf.context()).AddPath("/v/kept.flv");
+        tf.dialogs.openError = AppError(AppError::DialogBufferTooSmall, "Buffer too small");
+        tf.form->PushButton1_Click();
+        QCOMPARE(rowsOf(tf.list()), QStringList{"/v/kept.flv"});
+        QCOMPARE(tf.dialogs.messages.size(), 1);
+        const FakeDialogs::Message& m = tf.dialogs.messages.first();
+        QCOMPARE(m.text, "You've selected too many files to add.\r\rPlease try adding via the "
+                         "\"Add All\" button.");
+        QCOMPARE(m.caption, "Quorvane Test");
+        QCOMPARE(m.icon, Dialogs::Icon::None);
+        QCOMPARE(m.buttons, Dialogs::Buttons::Ok);
+    }
+
+    void otherDialogFailureIsReported()
+    {
+        TestForm tf;
+        tf.dialogs.openError = AppError(AppError::PermissionDenied, "Permission denied");
+        tf.form->PushButton1_Click();
+        QCOMPARE(tf.list().count(), 0);
+        QCOMPARE(tf.dialogs.messages.size(), 1);
+        const FakeDialogs::Message& m = tf.dialogs.messages.first();
+        QCOMPARE(m.text, ErrorReport::text("Permission denied", Location, 102));
+        QCOMPARE(m.caption, "Application Error");
+        QCOMPARE(m.icon, Dialogs::Icon::Warning);
+        // The next press works normally.
+        tf.dialogs.openAnswers << "/v/a.flv";
+        tf.form->PushButton1_Click();
+        QCOMPARE(rowsOf(tf.list()), QStringList{"/v/a.flv"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDialogAdder)
+#include "tst_dialogadder.moc"
