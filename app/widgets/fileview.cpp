@@ -160,14 +160,14 @@ void FileView::keyPressEvent(QKeyEvent* event)
 void FileView::mousePressEvent(QMouseEvent* event)
 {
     QTreeView::mousePressEvent(event);
-    takeSelection();
+    // A press on a row selects it; one on the empty space below clears the selection, so a
+    // double click there removes nothing.
     const int row = rowAt(event->position().toPoint());
+    form_.list().setSelected(row);
     ListEvents& events = form_.listEvents();
     events.ListView1_MouseDown();
-    if (row != 0) {
-        form_.list().setSelected(row);
+    if (row != 0)
         events.ListView1_ItemClick();
-    }
 }
 
 void FileView::mouseMoveEvent(QMouseEvent* event)

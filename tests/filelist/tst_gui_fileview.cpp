@@ -1,0 +1,309 @@
+#include "app/widgets/fileview.h"
+#include "filelist/filelist.h"
+#include "platform/pathcodec.h"
+#include "testform.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace
+{
+
+QStringList rowsOf(ListViewModel& list)
+{
+    return QStringList(list.rows().begin(), list.rows().end());
+}
+
+// A list with its column set up as the load step does, shown on the offscreen screen.
+struct Shown {
+    TestForm tf;
+    FileView view{*tf.form};
+
+    explicit Shown(const QStringList& paths = {})
+    {
+        tf.list().addColumn(QLatin1String(ListViewModel::ColumnTitle));
+        tf.list().setColumnWidthTwips(1, 7000);
+        for (const QString& path : paths)
+            FileList(tf.context()).AddPath(path);
+        view.resize(520, 169);
+        view.show();
+    }
+    QWidget* viewport() { return view.viewport(); }
+    QPoint centreOf(int row) { return view.visualRect(tf.list().index(row - 1)).center(); }
+    QPoint belowTheRows()
+    {
+        const QRect last = view.visualRect(tf.list().index(tf.list().count() - 1));
+        return QPoint(last.center().x(), last.bottom() + 20);
+    }
+};
+
+const QStringList SixRows = {"/v/a.flv", "/v/b.flv", "/v/c.flv",
+                             "/v/d.flv", "/v/e.flv", "/v/f.flv"};
+
+QByteArray iconBytes()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "ICO");
+    return bytes;
+}
+
+void sendMove(QWidget* viewport, const QPoint& pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+}
+
+// What the window system delivers for a double click: press, release, double click, release.
+void doubleClick(QWidget* viewport, const QPoint& pos)
+{
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, pos);
+}
+
+} // namespace
+
+class TestGuiFileView : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void columnFontAndTip()
+    {
+        Shown s(SixRows);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        QHeaderView* header = s.view.header();
+        QCOMPARE(header->count(), 1);
+        QCOMPARE(s.view.model()->headerData(0, Qt::Horizontal).toString(), "FLV File(s)");
+        QCOMPARE(header->sectionSize(0), 467);
+        QVERIFY(!header->stretchLastSection());
+        QCOMPARE(s.view.toolTip(),
+                 "Drag and drop files here. Double-click item to remove it. Move | line to right "
+                 "and out of window to reveal full names.");
+        QVERIFY(s.view.font().bold());
+        QCOMPARE(s.view.font().pointSize(), 9);
+        const QString family = QFontInfo(s.view.font()).family();
+        QVERIFY2(family == "Arial" || family == "Liberation Sans", qPrintable(family));
+        QVERIFY(s.view.uniformRowHeights());
+        QVERIFY(!s.view.dragEnabled());
+        QCOMPARE(s.view.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+        // Dragging the divider past the right edge makes the list scroll sideways.
+        QCOMPARE(s.view.horizontalScrollBar()->maximum(), 0);
+        header->resizeSection(0, 2000);
+        QTRY_VERIFY(s.view.horizontalScrollBar()->maximum() > 0);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("removes");
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << true;
+        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Ctrl+Alt+Delete")
+            << int(Qt::Key_Delete) << int(Qt::ControlModifier | Qt::AltModifier) << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << false;
+        QTest::newRow("full stop (Qt's code is 46)")
+            << int(Qt::Key_Period) << int(Qt::NoModifier) << false;
+        QTest::newRow("letter") << int(Qt::Key_D) << int(Qt::NoModifier) << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+    }
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, removes);
+        Shown s({"/v/a.flv", "/v/b.flv", "/v/c.flv"});
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(2));
+        QCOMPARE(s.tf.list().selected(), 2);
+        QTest::keyClick(&s.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const QStringList expected = removes ? QStringList{"/v/a.flv", "/v/c.flv"}
+                                             : QStringList{"/v/a.flv", "/v/b.flv", "/v/c.flv"};
+        QCOMPARE(rowsOf(s.tf.list()), expected);
+        if (removes) {
+            QCOMPARE(s.tf.list().selected(), 0);
+            QVERIFY(s.view.selectionModel()->selectedRows().isEmpty());
+            // With nothing selected a second Delete removes nothing.
+            QTest::keyClick(&s.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(s.tf.list().count(), 2);
+        }
+    }
+
+    void deleteDoesNothingWhileBusy()
+    {
+        Shown s(SixRows);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        s.tf.controls().setPointer(FormControls::PointerBusy);
+        doubleClick(s.viewport(), s.centreOf(3));
+        QCOMPARE(s.tf.list().selected(), 3);
+        QTest::keyClick(&s.view, Qt::Key_Delete);
+        QCOMPARE(rowsOf(s.tf.list()), SixRows);
+    }
+
+    void doubleClickRemovesTheRow()
+    {
+        Shown s(SixRows);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        doubleClick(s.viewport(), s.centreOf(4));
+        QCOMPARE(rowsOf(s.tf.list()),
+                 (QStringList{"/v/a.flv", "/v/b.flv", "/v/c.flv", "/v/e.flv", "/v/f.flv"}));
+        QCOMPARE(s.tf.list().selected(), 0);
+        QVERIFY(!s.tf.controls().listCarryPointer());
+        // A click below the rows clears the selection, so nothing goes.
+        s.tf.list().setSelected(2);
+        doubleClick(s.viewport(), s.belowTheRows());
+        QCOMPARE(s.tf.list().count(), 5);
+        QCOMPARE(s.tf.list().selected(), 0);
+    }
+
+    void doubleClickOnEmptyList()
+    {
+        Shown s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        doubleClick(s.viewport(), QPoint(50, 40));
+        QTest::keyClick(&s.view, Qt::Key_Delete);
+        QCOMPARE(s.tf.list().count(), 0);
+        QVERIFY(s.tf.dialogs.messages.isEmpty());
+    }
+
+    void selectionIsMirroredBothWays()
+    {
+        Shown s(SixRows);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        s.tf.list().setSelected(3);
+        QCOMPARE(s.view.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(s.view.selectionModel()->selectedRows().first().row(), 2);
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(1));
+        QCOMPARE(s.tf.list().selected(), 1);
+        QTest::keyClick(&s.view, Qt::Key_Down);
+        QCOMPARE(s.tf.list().selected(), 2);
+        s.tf.list().setSelected(0);
+        QVERIFY(s.view.selectionModel()->selectedRows().isEmpty());
+        // The row below a removed one keeps its selection.
+        s.tf.list().setSelected(5);
+        s.tf.list().removeAt(2);
+        QCOMPARE(s.tf.list().selected(), 4);
+        QCOMPARE(s.view.selectionModel()->selectedRows().first().row(), 3);
+    }
+
+    void carryingARowOverOthers()
+    {
+        Shown s(SixRows);
+        QFile icon(s.tf.programFolder + "/drag.ico");
+        QVERIFY(icon.open(QIODevice::WriteOnly));
+        icon.write(iconBytes());
+        icon.close();
+        s.tf.cursor.pos = QPoint(0, 330);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+
+        s.tf.controls().setPointer(FormControls::PointerHand);
+        QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.centreOf(2));
+        QCOMPARE(s.tf.list().selected(), 2);
+        QVERIFY(s.tf.controls().listCarryPointer());
+        QCOMPARE(s.viewport()->cursor().shape(), Qt::BitmapCursor);
+        for (int row : {3, 4, 5})
+            sendMove(s.viewport(), s.centreOf(row), Qt::LeftButton);
+        QCOMPARE(s.tf.controls().pointer(), FormControls::PointerArrow);
+        QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(5));
+
+        QCOMPARE(rowsOf(s.tf.list()), (QStringList{"/v/a.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
+                                                   "/v/b.flv", "/v/f.flv"}));
+        QCOMPARE(s.tf.list().selected(), 5);
+        QCOMPARE(s.view.selectionModel()->selectedRows().first().row(), 4);
+        QVERIFY(!s.tf.controls().listCarryPointer());
+        QVERIFY(!s.viewport()->testAttribute(Qt::WA_SetCursor));
+
+        // Moving without a button down trades nothing.
+        sendMove(s.viewport(), s.centreOf(1), Qt::NoButton);
+        QCOMPARE(s.tf.list().text(1), "/v/a.flv");
+
+        // A press below the rows, then a move over row 1: the last carried path comes up.
+        QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.belowTheRows());
+        sendMove(s.viewport(), s.centreOf(1), Qt::LeftButton);
+        QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(1));
+        QCOMPARE(rowsOf(s.tf.list()), (QStringList{"/v/b.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
+                                                   "/v/a.flv", "/v/f.flv"}));
+    }
+
+    void carryScrollsTheList()
+    {
+        QStringList many;
+        for (int i = 1; i <= 200; ++i)
+            many << QStringLiteral("/v/%1.flv").arg(i);
+        Shown s(many);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        s.tf.cursor.pos = QPoint(0, 900); // below the band: the row under the target shows
+        const int lastVisible = s.view.indexAt(QPoint(5, s.viewport()->height() - 2)).row() + 1;
+        QVERIFY(lastVisible > 2 && lastVisible < 200);
+        QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.centreOf(lastVisible - 1));
+        sendMove(s.viewport(), s.centreOf(lastVisible), Qt::LeftButton);
+        QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(lastVisible));
+        QCOMPARE(s.tf.list().selected(), lastVisible);
+        QVERIFY(s.view.verticalScrollBar()->value() > 0);
+        const QRect next = s.view.visualRect(s.tf.list().index(lastVisible));
+        QVERIFY(s.viewport()->rect().contains(next));
+    }
+
+    void localPaths_data()
+    {
+        QTest::addColumn<QByteArray>("uriList");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("files in order")
+            << QByteArray("file:///tmp/b.flv\r\nfile:///tmp/a%20b.flv\r\n")
+            << QStringList{"/tmp/b.flv", "/tmp/a b.flv"};
+        QTest::newRow("web address skipped")
+            << QByteArray("https://example.com/x.flv\r\nfile:///srv/x.flv\r\n")
+            << QStringList{"/srv/x.flv"};
+        QTest::newRow("name that is not UTF-8") << QByteArray("file:///tmp/%FFclip.flv\r\n")
+                                                << QStringList{PathCodec::decode("/tmp/\xff"
+                                                                                 "clip.flv")};
+        QTest::newRow("folder") << QByteArray("file:///home/u/videos/\r\n")
+                                << QStringList{"/home/u/videos/"};
+        QTest::newRow("nothing local") << QByteArray("https://example.com/\r\n") << QStringList();
+    }
+    void localPaths()
+    {
+        QFETCH(QByteArray, uriList);
+        QFETCH(QStringList, expected);
+        QMimeData data;
+        data.setData("text/uri-list", uriList);
+        QCOMPARE(FileView::localPaths(&data), expected);
+    }
+
+    void dropsAcceptOnlyLocalFiles()
+    {
+        Shown s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile("/tmp/a.flv")});
+        QMimeData text;
+        text.setText("/tmp/a.flv");
+        const QPoint at(40, 40);
+        QDragEnterEvent enterFiles(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s.viewport(), &enterFiles);
+        QVERIFY(enterFiles.isAccepted());
+        QDragEnterEvent enterText(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s.viewport(), &enterText);
+        QVERIFY(!enterText.isAccepted());
+        QDragMoveEvent moveText(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s.viewport(), &moveText);
+        QVERIFY(!moveText.isAccepted());
+    }
+};
+
+QTEST_MAIN(TestGuiFileView)
+#include "tst_gui_fileview.moc"
