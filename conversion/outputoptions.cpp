@@ -1,5 +1,7 @@
 #include "conversion/outputoptions.h"
 
+#include "platform/folderpicker.h"
+
 #include "platform/apperror.h"
 #include "platform/guardedroutine.h"
 
@@ -11,7 +13,6 @@ namespace
 {
 
 const QString BrowseLocation = QStringLiteral("in Kelvardo2021/08/31.Form1.PushButton4_Click ");
-const QString BrowsePrompt = QStringLiteral("Please select folder:");
 
 // The step numbers the error report quotes.
 enum Line {
@@ -64,7 +65,7 @@ void OutputOptions::PushButton4_Click()
     QString folder;
     routine.step(PickOutputFolder, [&] {
         const QString remembered = form_.settings.Get(QStringLiteral("LastFolderDot"), QString());
-        folder = dialogs.pickFolder(BrowsePrompt, remembered);
+        folder = PickFolder(dialogs, QLatin1String(PickFolderPrompt), remembered);
     });
     if (routine.test(TestCancelled, [&] { return folder.isEmpty(); }))
         return;

@@ -1,4 +1,4 @@
-#include "filelist/folderpicker.h"
+#include "platform/folderpicker.h"
 #include "platform/qt/qtdialogs.h"
 #include "testform.h"
 

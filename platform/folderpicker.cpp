@@ -1,4 +1,4 @@
-#include "filelist/folderpicker.h"
+#include "platform/folderpicker.h"
 
 QString PickFolder(Dialogs& dialogs, const QString& prompt, const QString& startFolder)
 {
