@@ -1,14 +1,11 @@
 #include "conversion/outputoptions.h"
 
-#include "platform/folderpicker.h"
-
 #include "platform/apperror.h"
+#include "platform/folderpicker.h"
 #include "platform/guardedroutine.h"
 
 #include <exception>
 
-// The folder picker lives with the file list; conversion may not include filelist/, so the
-// chooser is reached through the dialogs directly with the same prompt.
 namespace
 {
 
