@@ -180,12 +180,12 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         big = os.path.join(tmp, "256.png")
         subprocess.run([CONVERT, "-size", "256x256", "xc:none", "-draw", mvg,
-                        "-depth", "8", "-define", "png:color-type=6", big], check=True)
+                        "-depth", "8", "-strip", "-define", "png:color-type=6", big], check=True)
         pngs = {256: big}
         for n in (128, 48, 32):
             pngs[n] = os.path.join(tmp, f"{n}.png")
             subprocess.run([CONVERT, big, "-filter", "Lanczos", "-resize", f"{n}x{n}",
-                            "-depth", "8", "-define", "png:color-type=6", pngs[n]], check=True)
+                            "-depth", "8", "-strip", "-define", "png:color-type=6", pngs[n]], check=True)
         for n in (48, 128, 256):
             with open(pngs[n], "rb") as f:
                 write(f"icons/hicolor/{n}x{n}/apps/quorvane.png", f.read())
