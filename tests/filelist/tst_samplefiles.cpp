@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace
 {
@@ -95,6 +98,39 @@ class TestSampleFiles : public QObject
 
         SampleFiles(t.context()).BuildSampleSnapshot();
         QCOMPARE(t.settings.Get(Snapshot, Absent), QString());
+    }
+
+    // A folder that cannot be listed is a failure of the step, not an empty record: the
+    // record stays as it was, so the next start tries again. Root lists anything, so this
+    // runs again as nobody.
+    void unlistableFolderLeavesTheRecordAlone()
+    {
+        if (::geteuid() == 0) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QStringLiteral("setpriv"),
+                        {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                         QStringLiteral("unlistableFolderLeavesTheRecordAlone")});
+            if (!child.waitForStarted())
+                QSKIP("setpriv is not available to drop root's rights");
+            QVERIFY(child.waitForFinished(60000));
+            QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+            return;
+        }
+        TestForm t;
+        const QString samples = t.programFolder + QStringLiteral("/Samples");
+        makeFiles(samples, {QStringLiteral("a.flv")});
+        QVERIFY(QFile::setPermissions(samples, QFileDevice::Permissions()));
+        try {
+            SampleFiles(t.context()).BuildSampleSnapshot();
+            QFAIL("listing an unreadable folder must fail");
+        } catch (const AppError& e) {
+            QCOMPARE(e.number(), AppError::PermissionDenied);
+        }
+        QCOMPARE(t.settings.Get(Snapshot, Absent), Absent);
+        QFile::setPermissions(samples, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
     }
 
     void recordedAtStartUp()
