@@ -1,1 +1,68 @@
 # Installing Quorvane: program and the files beside it, desktop entry, icons, Debian package.
+#
+#   <prefix>/lib/quorvane/quorvane            the program, with HAND-M.CUR, drag.ico,
+#   <prefix>/lib/quorvane/...                 x/o.cjs and Samples/ beside it
+#   <prefix>/bin/quorvane                     link to the program
+#   <prefix>/share/applications/quorvane.desktop
+#   <prefix>/share/icons/hicolor/<n>x<n>/apps/quorvane.png
+
+set(QUORVANE_INSTALL_PROGRAM_DIR "lib/quorvane")
+
+# Building the program also puts its files beside it.
+add_dependencies(quorvane quorvane_shipped)
+
+install(TARGETS quorvane RUNTIME DESTINATION "${QUORVANE_INSTALL_PROGRAM_DIR}")
+foreach(_file IN LISTS QUORVANE_SHIPPED_FILES)
+    get_filename_component(_sub "${_file}" DIRECTORY)
+    install(FILES "${QUORVANE_PROGRAM_DIR}/${_file}"
+        DESTINATION "${QUORVANE_INSTALL_PROGRAM_DIR}/${_sub}")
+endforeach()
+foreach(_name IN LISTS QUORVANE_SAMPLE_NAMES)
+    install(FILES "${QUORVANE_SAMPLES_DIR}/${_name}"
+        DESTINATION "${QUORVANE_INSTALL_PROGRAM_DIR}/Samples")
+endforeach()
+
+# The command: a relative link, so the tree can be moved as a whole. The program finds its
+# files through /proc/self/exe, which sees through the link.
+install(CODE "
+    set(_bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(MAKE_DIRECTORY \"\${_bin}\")
+    file(REMOVE \"\${_bin}/quorvane\")
+    file(CREATE_LINK \"../${QUORVANE_INSTALL_PROGRAM_DIR}/quorvane\" \"\${_bin}/quorvane\" SYMBOLIC)
+    message(STATUS \"Installing: \${_bin}/quorvane -> ../${QUORVANE_INSTALL_PROGRAM_DIR}/quorvane\")
+")
+
+install(FILES "${CMAKE_SOURCE_DIR}/resources/quorvane.desktop"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+foreach(_size 48 128 256)
+    install(FILES "${CMAKE_SOURCE_DIR}/resources/icons/hicolor/${_size}x${_size}/apps/quorvane.png"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps")
+endforeach()
+
+# The Debian package: cpack -G DEB. ffmpeg is what converts (the program runs a copy of it,
+# which needs ffmpeg's libraries); dpkg-shlibdeps adds the Qt 6 and C++ runtime the
+# program links.
+set(CPACK_PACKAGE_NAME "quorvane")
+set(CPACK_PACKAGE_VENDOR "Pellimor")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Batch converter of Flash video (FLV) files to AVI or MPEG")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quorvane queues FLV files (picked, from a folder tree, dragged in, or the bundled\nsamples) and converts them one after another to AVI or MPEG with ffmpeg.")
+set(CPACK_PACKAGE_CONTACT "Pellimor <support@pellimor.com>")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "video")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
+set(CPACK_GENERATOR "DEB")
+include(CPack)
+
+# The install test drives cmake and cpack.
+if(TARGET tst_e2e_install)
+    target_compile_definitions(tst_e2e_install PRIVATE
+        QUORVANE_CMAKE_COMMAND="${CMAKE_COMMAND}"
+        QUORVANE_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}")
+endif()

@@ -2,16 +2,34 @@
 
 #include "platform/formcontext.h"
 
+#include <QString>
+
+class FileList;
+
 // The example files in "Samples" beside the program.
 class SampleFiles
 {
-public:
-    explicit SampleFiles(FormContext& form) : form_(form) {}
-    // Records the Samples folder's files, scrambled, under "Snapshot".
-    void BuildSampleSnapshot();
-    // "Load Sample/Example Files".
-    void PushButton8_Click();
+  public:
+    static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.PushButton8_Click ";
+    static constexpr const char* Question =
+        "Would you like this software to open the folder where these sample files are stored "
+        "(so that you can view them before working with them)?";
 
-private:
+    explicit SampleFiles(FormContext& form) : form_(form) {}
+
+    // Records the Samples folder's files, scrambled, under "Snapshot" (the empty text when
+    // there are none, so the next start looks again). Throws AppError when the folder
+    // cannot be listed or the setting cannot be written.
+    void BuildSampleSnapshot();
+    // "Load Sample/Example Files": LoadSampleFiles, guarded.
+    void PushButton8_Click();
+    // Adds the recorded samples that exist and are not listed yet, then offers to open the
+    // Samples folder.
+    void LoadSampleFiles(FileList& list);
+
+    // The program folder's "Samples" folder (no trailing separator).
+    QString samplesFolder() const;
+
+  private:
     FormContext& form_;
 };

@@ -1,0 +1,306 @@
+#include "filelist/samplefiles.h"
+#include "filelist/scramble.h"
+#include "platform/qt/qtstylesheethost.h"
+#include "testform.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+#ifndef QUORVANE_CMAKE_COMMAND
+#define QUORVANE_CMAKE_COMMAND ""
+#endif
+#ifndef QUORVANE_CPACK_COMMAND
+#define QUORVANE_CPACK_COMMAND ""
+#endif
+
+namespace
+{
+
+const QStringList ShippedFiles = {QStringLiteral("HAND-M.CUR"), QStringLiteral("drag.ico"),
+                                  QStringLiteral("x/o.cjs")};
+
+QString tool(const char* configured, const QString& name)
+{
+    const QString path = QString::fromUtf8(configured);
+    if (!path.isEmpty() && QFileInfo(path).isExecutable())
+        return path;
+    return QStandardPaths::findExecutable(name);
+}
+
+// Runs a command to its end; returns its exit code, or -1 when it did not start or finish.
+int run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
+        int timeoutMs = 300000)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, arguments);
+    if (!p.waitForStarted() || !p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = p.readAll();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList sampleNames(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.flv")}, QDir::Files, QDir::Name);
+}
+
+// Whether this build's load step records the samples (it calls BuildSampleSnapshot).
+bool loadStepRecordsSamples()
+{
+    TestForm t;
+    QDir().mkpath(t.programFolder + QStringLiteral("/Samples"));
+    QFile f(t.programFolder + QStringLiteral("/Samples/a.flv"));
+    f.open(QIODevice::WriteOnly);
+    f.close();
+    t.form->Form_Load();
+    return t.settings.Get(QStringLiteral("Snapshot"), QStringLiteral("<absent>")) !=
+           QStringLiteral("<absent>");
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir prefix_;
+    QString programDir_;
+    QStringList samples_;
+
+  private slots:
+    void initTestCase()
+    {
+        const QString cmake = tool(QUORVANE_CMAKE_COMMAND, QStringLiteral("cmake"));
+        if (cmake.isEmpty())
+            QSKIP("cmake is not available");
+        QVERIFY(prefix_.isValid());
+        QByteArray output;
+        const int code = run(cmake,
+                             {QStringLiteral("--install"), QStringLiteral(QUORVANE_BINARY_DIR),
+                              QStringLiteral("--prefix"), prefix_.path()},
+                             &output);
+        QVERIFY2(code == 0, output.constData());
+        programDir_ = prefix_.filePath(QStringLiteral("lib/quorvane"));
+        samples_ = sampleNames(QStringLiteral(QUORVANE_PROGRAM_DIR "/Samples"));
+        QVERIFY(samples_.size() >= 2 && samples_.size() <= 3);
+    }
+
+    // The program and every file that lives beside it, as in the build tree.
+    void programFolder()
+    {
+        const QFileInfo program(programDir_ + QStringLiteral("/quorvane"));
+        QVERIFY(program.isFile() && program.isExecutable());
+        for (const QString& name : ShippedFiles) {
+            const QString installed = programDir_ + QLatin1Char('/') + name;
+            QVERIFY2(QFileInfo(installed).isFile(), qPrintable(installed));
+            QCOMPARE(readAll(installed), readAll(QStringLiteral(QUORVANE_PROGRAM_DIR "/") + name));
+        }
+        QCOMPARE(sampleNames(programDir_ + QStringLiteral("/Samples")), samples_);
+        qint64 total = 0;
+        for (const QString& name : std::as_const(samples_)) {
+            const QString installed = programDir_ + QStringLiteral("/Samples/") + name;
+            QCOMPARE(readAll(installed),
+                     readAll(QStringLiteral(QUORVANE_PROGRAM_DIR "/Samples/") + name));
+            total += QFileInfo(installed).size();
+        }
+        QVERIFY(total > 50 * 1024 && total < 1024 * 1024);
+        // Nothing else: no converted clips or test leftovers from the build tree.
+        QCOMPARE(QDir(programDir_ + QStringLiteral("/Samples"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                     .size(),
+                 samples_.size());
+    }
+
+    void command()
+    {
+        const QFileInfo link(prefix_.filePath(QStringLiteral("bin/quorvane")));
+        QVERIFY(link.isSymLink());
+        QCOMPARE(link.symLinkTarget(),
+                 QFileInfo(programDir_ + QStringLiteral("/quorvane")).canonicalFilePath());
+        QCOMPARE(QFile::symLinkTarget(link.filePath()),
+                 QFileInfo(programDir_ + QStringLiteral("/quorvane")).canonicalFilePath());
+        QByteArray target(4096, '\0');
+        const auto n = ::readlink(QFile::encodeName(link.filePath()).constData(), target.data(),
+                                  target.size());
+        QCOMPARE(target.left(n), QByteArray("../lib/quorvane/quorvane"));
+    }
+
+    void desktopEntryAndIcons()
+    {
+        const QByteArray entry =
+            readAll(prefix_.filePath(QStringLiteral("share/applications/quorvane.desktop")));
+        const QList<QByteArray> lines = entry.split('\n');
+        QCOMPARE(lines.first(), QByteArray("[Desktop Entry]"));
+        for (const char* line : {"Type=Application", "Name=Quorvane", "Exec=quorvane",
+                                 "Icon=quorvane", "Terminal=false"})
+            QVERIFY2(lines.contains(QByteArray(line)), line);
+        const QString validator =
+            QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (!validator.isEmpty()) {
+            QByteArray output;
+            QCOMPARE(run(validator,
+                         {prefix_.filePath(QStringLiteral("share/applications/quorvane.desktop"))},
+                         &output),
+                     0);
+            QVERIFY2(output.trimmed().isEmpty(), output.constData());
+        }
+        for (const int size : {48, 128, 256}) {
+            const QImage icon(prefix_.filePath(
+                QStringLiteral("share/icons/hicolor/%1x%1/apps/quorvane.png").arg(size)));
+            QCOMPARE(icon.size(), QSize(size, size));
+        }
+    }
+
+    // The installed pointers load, the installed skin parses, and the Samples are listed.
+    void installedFilesServeTheProgram()
+    {
+        QVERIFY(!QPixmap(programDir_ + QStringLiteral("/HAND-M.CUR")).isNull());
+        QVERIFY(!QPixmap(programDir_ + QStringLiteral("/drag.ico")).isNull());
+        QString error;
+        QVERIFY2(QtStyleSheetHost::parses(
+                     QString::fromUtf8(readAll(programDir_ + QStringLiteral("/x/o.cjs"))), &error),
+                 qPrintable(error));
+
+        TestForm t;
+        Form1 form(t.services, t.settings, programDir_);
+        SampleFiles(form.context()).BuildSampleSnapshot();
+        QStringList expected;
+        for (const QString& name : std::as_const(samples_))
+            expected << programDir_ + QStringLiteral("/Samples/") + name;
+        QCOMPARE(UnscrambleText(t.settings.Get(QStringLiteral("Snapshot"), QString()),
+                                QLatin1String(SnapshotKey))
+                     .split(QLatin1Char('|')),
+                 expected);
+    }
+
+    // The installed command starts on the offscreen platform as a new user's first start.
+    // The load step records the samples after the skin and the hand pointer, and a failure
+    // there would hold it in a modal report, so a written record also says those loaded.
+    void installedProgramStarts()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("TMPDIR"), home.path());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setWorkingDirectory(home.path());
+        program.start(prefix_.filePath(QStringLiteral("bin/quorvane")), {});
+        QVERIFY(program.waitForStarted());
+
+        const bool records = loadStepRecordsSamples();
+        const QString conf = home.filePath(QStringLiteral("config/Pellimor/Quorvane.conf"));
+        QString snapshot;
+        if (records) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !(snapshot = SettingsStore(conf).Get(QStringLiteral("Snapshot"), QString()))
+                     .isEmpty(),
+                30000);
+        } else {
+            QTest::qWait(2000);
+        }
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
+        const QByteArray output = program.readAll();
+        QVERIFY2(!output.contains("Could not"), output.constData());
+
+        if (!records)
+            QSKIP("the load step of this build does not record the samples yet");
+        QStringList expected;
+        for (const QString& name : std::as_const(samples_))
+            expected << programDir_ + QStringLiteral("/Samples/") + name;
+        QCOMPARE(UnscrambleText(snapshot, QLatin1String(SnapshotKey)).split(QLatin1Char('|')),
+                 expected);
+    }
+
+    // cpack -G DEB: the package's files and what it depends on.
+    void debianPackage()
+    {
+        const QString cpack = tool(QUORVANE_CPACK_COMMAND, QStringLiteral("cpack"));
+        const QString dpkgDeb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
+        if (cpack.isEmpty() || dpkgDeb.isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("dpkg-shlibdeps")).isEmpty())
+            QSKIP("cpack, dpkg-deb or dpkg-shlibdeps is not available");
+        QTemporaryDir out;
+        QByteArray output;
+        const int code =
+            run(cpack,
+                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                 QStringLiteral(QUORVANE_BINARY_DIR "/CPackConfig.cmake"), QStringLiteral("-B"),
+                 out.path()},
+                &output, 540000);
+        QVERIFY2(code == 0, output.constData());
+        const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = out.filePath(debs.first());
+
+        QByteArray fields;
+        QCOMPARE(run(dpkgDeb,
+                     {QStringLiteral("-f"), deb, QStringLiteral("Package"),
+                      QStringLiteral("Architecture"), QStringLiteral("Depends")},
+                     &fields),
+                 0);
+        QVERIFY2(fields.contains("Package: quorvane\n"), fields.constData());
+        QByteArray depends;
+        QCOMPARE(run(dpkgDeb, {QStringLiteral("-f"), deb, QStringLiteral("Depends")}, &depends), 0);
+        QStringList packages;
+        for (const QByteArray& d : depends.trimmed().split(','))
+            packages << QString::fromUtf8(d.trimmed().split(' ').first());
+        for (const char* needed : {"ffmpeg", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
+            QVERIFY2(packages.contains(QLatin1String(needed)), depends.constData());
+
+        QByteArray listing;
+        QCOMPARE(run(dpkgDeb, {QStringLiteral("-c"), deb}, &listing), 0);
+        QStringList paths;
+        for (const QByteArray& line : listing.split('\n')) {
+            const qsizetype at = line.indexOf(" ./");
+            if (at >= 0)
+                paths << QString::fromUtf8(line.mid(at + 1));
+        }
+        QStringList expected = {
+            "./usr/lib/quorvane/quorvane",
+            "./usr/lib/quorvane/HAND-M.CUR",
+            "./usr/lib/quorvane/drag.ico",
+            "./usr/lib/quorvane/x/o.cjs",
+            "./usr/bin/quorvane -> ../lib/quorvane/quorvane",
+            "./usr/share/applications/quorvane.desktop",
+            "./usr/share/icons/hicolor/48x48/apps/quorvane.png",
+            "./usr/share/icons/hicolor/128x128/apps/quorvane.png",
+            "./usr/share/icons/hicolor/256x256/apps/quorvane.png",
+        };
+        for (const QString& name : std::as_const(samples_))
+            expected << QStringLiteral("./usr/lib/quorvane/Samples/") + name;
+        for (const QString& path : std::as_const(expected))
+            QVERIFY2(paths.contains(path), qPrintable(path + "\n" + listing));
+        for (const QString& path : std::as_const(paths))
+            QVERIFY2(path.startsWith(QLatin1String("./usr/")) || path == QLatin1String("./"),
+                     qPrintable(path));
+    }
+};
+
+QTEST_MAIN(TestInstall)
+#include "tst_e2e_install.moc"

@@ -1,0 +1,147 @@
+#include "app/pointercues.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QtEndian>
+#include <QtTest>
+
+namespace
+{
+
+QString programFile(const char* name)
+{
+    return QStringLiteral(QUORVANE_PROGRAM_DIR "/") + QLatin1String(name);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct IconEntry {
+    int width, height, bits;
+    bool png;
+};
+
+// The entries of an icon file's directory, as a Windows icon holds them.
+QList<IconEntry> iconEntries(const QByteArray& file)
+{
+    QList<IconEntry> out;
+    const auto* p = reinterpret_cast<const uchar*>(file.constData());
+    const int count = qFromLittleEndian<quint16>(p + 4);
+    for (int i = 0; i < count; ++i) {
+        const uchar* e = p + 6 + 16 * i;
+        const quint32 offset = qFromLittleEndian<quint32>(e + 12);
+        const bool png = file.mid(offset, 4) == QByteArray("\x89PNG");
+        int bits = qFromLittleEndian<quint16>(e + 6);
+        if (!png) // the image's own header says it too
+            bits = qFromLittleEndian<quint16>(p + offset + 14);
+        out.append({e[0] ? e[0] : 256, e[1] ? e[1] : 256, bits, png});
+    }
+    return out;
+}
+
+} // namespace
+
+class TestGuiPointerArtwork : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void pointersLoad_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("hand") << programFile("HAND-M.CUR");
+        QTest::newRow("carrying") << programFile("drag.ico");
+    }
+    void pointersLoad()
+    {
+        QFETCH(QString, file);
+        QPixmap fromFile(file);
+        QVERIFY(!fromFile.isNull());
+        QCOMPARE(fromFile.size(), QSize(32, 32));
+        QVERIFY(fromFile.hasAlphaChannel());
+        // The window gets the bytes, not the file.
+        QPixmap fromBytes;
+        QVERIFY(fromBytes.loadFromData(readAll(file)));
+        QCOMPARE(fromBytes.toImage(), fromFile.toImage());
+        // Some pixels show, most are see-through.
+        const QImage image = fromFile.toImage();
+        int opaque = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                opaque += qAlpha(image.pixel(x, y)) == 255;
+        QVERIFY(opaque > 100 && opaque < 700);
+    }
+
+    void handHotspotIsOnTheFingertip()
+    {
+        const QByteArray bytes = readAll(programFile("HAND-M.CUR"));
+        const QPoint hotspot = CursorHotspot(bytes);
+        QImage image;
+        QVERIFY(image.loadFromData(bytes));
+        // The hotspot pixel is drawn, and nothing above it in its column.
+        QCOMPARE(qAlpha(image.pixel(hotspot)), 255);
+        for (int y = 0; y < hotspot.y(); ++y)
+            QCOMPARE(qAlpha(image.pixel(hotspot.x(), y)), 0);
+        const QCursor cursor(QPixmap::fromImage(image), hotspot.x(), hotspot.y());
+        QCOMPARE(cursor.hotSpot(), hotspot);
+    }
+
+    // One icon with 256, 128 and 48 at 32 bits and 32 at 24 bits.
+    void applicationIcon()
+    {
+        const QByteArray file = readAll(QStringLiteral(":/icons/quorvane.ico"));
+        QVERIFY(!file.isEmpty());
+        const QList<IconEntry> entries = iconEntries(file);
+        QCOMPARE(entries.size(), 4);
+        QSet<QString> seen;
+        for (const IconEntry& e : entries) {
+            QCOMPARE(e.width, e.height);
+            seen << QStringLiteral("%1@%2").arg(e.width).arg(e.bits);
+        }
+        QCOMPARE(seen, QSet<QString>({"256@32", "128@32", "48@32", "32@24"}));
+
+        QImageReader reader(QStringLiteral(":/icons/quorvane.ico"));
+        QSet<int> sizes;
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+            QCOMPARE(image.width(), image.height());
+            sizes << image.width();
+        }
+        QCOMPARE(sizes, QSet<int>({256, 128, 48, 32}));
+
+        const QIcon icon(QStringLiteral(":/icons/quorvane.ico"));
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixmap(48, 48).size(), QSize(48, 48));
+    }
+
+    void desktopIcons_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("48") << 48;
+        QTest::newRow("128") << 128;
+        QTest::newRow("256") << 256;
+    }
+    void desktopIcons()
+    {
+        QFETCH(int, size);
+        const QImage image(QStringLiteral(":/icons/quorvane-%1.png").arg(size));
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY(image.hasAlphaChannel());
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // rounded corners
+        QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+        const QImage installed(
+            QStringLiteral(QUORVANE_SOURCE_DIR "/resources/icons/hicolor/%1x%1/apps/quorvane.png")
+                .arg(size));
+        QCOMPARE(installed, image);
+    }
+};
+
+QTEST_MAIN(TestGuiPointerArtwork)
+#include "tst_gui_pointercues_artwork.moc"

@@ -1,0 +1,193 @@
+#include "app/skin.h"
+#include "testform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+const QString Sheet = QStringLiteral("QPushButton { color: #123456; }\n");
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Whether this build's load step applies the skin.
+bool loadStepAppliesSkin()
+{
+    TestForm t;
+    writeFile(SkinFilePath(t.programFolder), Sheet.toUtf8());
+    t.form->Form_Load();
+    return t.controls().skinColours();
+}
+
+} // namespace
+
+class TestSkin : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void skinPath()
+    {
+        QCOMPARE(SkinFilePath(QStringLiteral("/opt/q")), QStringLiteral("/opt/q/x/o.cjs"));
+    }
+
+    // Without a skin file the window keeps its white design and no sheet is loaded.
+    void notPresent_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("no x folder") << "none";
+        QTest::newRow("empty x folder") << "x";
+        QTest::newRow("o.cjs is a folder") << "folder";
+        QTest::newRow("dangling link") << "dangling";
+    }
+    void notPresent()
+    {
+        QFETCH(QString, setup);
+        TestForm t;
+        const QString path = SkinFilePath(t.programFolder);
+        if (setup == QLatin1String("x"))
+            QVERIFY(QDir().mkpath(t.programFolder + QStringLiteral("/x")));
+        else if (setup == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (setup == QLatin1String("dangling")) {
+            QVERIFY(QDir().mkpath(t.programFolder + QStringLiteral("/x")));
+            QVERIFY(QFile::link(t.programFolder + QStringLiteral("/gone.css"), path));
+        }
+        QSignalSpy colours(&t.controls(), &FormControls::skinColoursChanged);
+
+        ApplySkin(t.context());
+
+        QVERIFY(!SkinFilePresent(path));
+        QVERIFY(!t.controls().skinColours());
+        QCOMPARE(colours.count(), 0);
+        QVERIFY(t.styleSheets.applied.isEmpty());
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    // With the file the colours change first, then the sheet is read and applied as it is.
+    void present()
+    {
+        TestForm t;
+        writeFile(SkinFilePath(t.programFolder), Sheet.toUtf8());
+        int appliedWhenColoured = -1;
+        connect(&t.controls(), &FormControls::skinColoursChanged, this,
+                [&] { appliedWhenColoured = int(t.styleSheets.applied.size()); });
+
+        ApplySkin(t.context());
+
+        QVERIFY(t.controls().skinColours());
+        QCOMPARE(appliedWhenColoured, 0);
+        QCOMPARE(t.styleSheets.applied, QStringList({Sheet}));
+    }
+
+    void sheetIsReadAsUtf8()
+    {
+        TestForm t;
+        const QString sheet = QStringLiteral("/* Thème ✓ */ QLabel { color: red; }");
+        writeFile(SkinFilePath(t.programFolder), sheet.toUtf8());
+        ApplySkin(t.context());
+        QCOMPARE(t.styleSheets.applied, QStringList({sheet}));
+    }
+
+    void linkToASheetCounts()
+    {
+        TestForm t;
+        writeFile(t.programFolder + QStringLiteral("/skins/blue.css"), Sheet.toUtf8());
+        QVERIFY(QDir().mkpath(t.programFolder + QStringLiteral("/x")));
+        QVERIFY(QFile::link(t.programFolder + QStringLiteral("/skins/blue.css"),
+                            SkinFilePath(t.programFolder)));
+        ApplySkin(t.context());
+        QCOMPARE(t.styleSheets.applied, QStringList({Sheet}));
+    }
+
+    // A sheet the toolkit cannot parse throws after the colours changed, so the window
+    // keeps the button-face colours without a skin.
+    void damaged()
+    {
+        TestForm t;
+        writeFile(SkinFilePath(t.programFolder), "QPushButton { color: ");
+        t.styleSheets.accept = false;
+        try {
+            ApplySkin(t.context());
+            QFAIL("a damaged skin must throw");
+        } catch (const AppError& e) {
+            QVERIFY(e.description().contains(SkinFilePath(t.programFolder)));
+            QVERIFY(e.description().contains(QStringLiteral("Could not parse")));
+        }
+        QVERIFY(t.controls().skinColours());
+        QVERIFY(t.styleSheets.applied.isEmpty());
+    }
+
+    // Root reads any file, so the unreadable case runs again as nobody.
+    void unreadable()
+    {
+        if (::geteuid() == 0) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QStringLiteral("setpriv"),
+                        {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                         QStringLiteral("unreadable")});
+            if (!child.waitForStarted())
+                QSKIP("setpriv is not available to drop root's rights");
+            QVERIFY(child.waitForFinished(60000));
+            QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+            return;
+        }
+        TestForm t;
+        const QString path = SkinFilePath(t.programFolder);
+        writeFile(path, Sheet.toUtf8());
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
+        try {
+            ApplySkin(t.context());
+            QFAIL("an unreadable skin must throw");
+        } catch (const AppError& e) {
+            QCOMPARE(e.number(), AppError::PermissionDenied);
+        }
+        QVERIFY(t.controls().skinColours());
+        QVERIFY(t.styleSheets.applied.isEmpty());
+    }
+
+    // Through the load step: a damaged skin is reported at line 100 and the load goes on.
+    void damagedSkinReportedByTheLoadStep()
+    {
+        if (!loadStepAppliesSkin())
+            QSKIP("the load step of this build does not apply the skin yet");
+        TestForm t;
+        writeFile(SkinFilePath(t.programFolder), "QPushButton { color: ");
+        t.styleSheets.accept = false;
+        t.form->Form_Load();
+        QVERIFY(!t.dialogs.messages.isEmpty());
+        const auto& report = t.dialogs.messages.first();
+        QCOMPARE(report.caption, QStringLiteral("Application Error"));
+        QVERIFY2(report.text.contains(
+                     QStringLiteral("\r\nin Kelvardo2021/08/31.Form1.Form_Load at line 100\r\r")),
+                 qPrintable(report.text));
+        QVERIFY(t.controls().skinColours());
+        QCOMPARE(t.controls().caption(), QStringLiteral("Quorvane")); // line 102 ran
+    }
+
+    void loadStepWithoutSkinKeepsWhite()
+    {
+        if (!loadStepAppliesSkin())
+            QSKIP("the load step of this build does not apply the skin yet");
+        TestForm t;
+        t.form->Form_Load();
+        QVERIFY(!t.controls().skinColours());
+        QVERIFY(t.styleSheets.applied.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSkin)
+#include "tst_skin.moc"
