@@ -90,8 +90,8 @@ bool ConversionRun::convertRow(GuardedRoutine& guard, int i, const QString& conv
     guard.step(134, [&] { outputName = OutputName(input, extension); });
     std::optional<QString> output;
     guard.step(150, [&] {
-        output = OutputPath(input, outputName, controls.option1(), controls.option2(),
-                            controls.text1());
+        output =
+            OutputPath(input, outputName, controls.option1(), controls.option2(), controls.text1());
     });
     // No save option selected: there is nowhere to put this file.
     if (!output)

@@ -5,8 +5,9 @@ ConverterCommand MakeConverterCommand(const QString& converterPath, const QStrin
 {
     ConverterCommand command;
     command.program = converterPath;
-    command.arguments = {QStringLiteral("-i"), inputPath,  QStringLiteral("-r"),
-                         QStringLiteral("29.97"), QStringLiteral("-y"), outputPath};
+    command.arguments = {QStringLiteral("-i"), inputPath,
+                         QStringLiteral("-r"), QStringLiteral("29.97"),
+                         QStringLiteral("-y"), outputPath};
     command.commandLine = converterPath + QStringLiteral("  -i \"") + inputPath +
                           QStringLiteral("\" -r 29.97  -y \"") + outputPath + QLatin1Char('"');
     return command;

@@ -20,7 +20,8 @@ static void initConverterResource()
     Q_INIT_RESOURCE(converter);
 }
 
-namespace {
+namespace
+{
 
 QString joined(const QString& folder, const QString& name)
 {
@@ -35,7 +36,7 @@ bool isPrivate(const struct stat& st)
 
 bool isPrivateFolder(const QString& folder)
 {
-    struct stat st {};
+    struct stat st = {};
     return ::lstat(PathCodec::encode(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
            isPrivate(st);
 }
@@ -115,10 +116,12 @@ void ConverterFile::prepare(const QByteArray& bytes)
 
     const QString folder = privateFolder();
     const QByteArray nativeFolder = PathCodec::encode(folder);
-    ::mkdir(nativeFolder.constData(), 0700);
+    // The umask may narrow a new folder's mode; it must stay usable by its owner.
+    if (::mkdir(nativeFolder.constData(), 0700) == 0)
+        ::chmod(nativeFolder.constData(), 0700);
     if (isPrivateFolder(folder)) {
         const QString file = joined(folder, QLatin1String(FileName));
-        struct stat st {};
+        struct stat st = {};
         if (::lstat(PathCodec::encode(file).constData(), &st) == 0) {
             if (isUsableLeftover(st)) {
                 path_ = file;
@@ -142,6 +145,7 @@ void ConverterFile::prepare(const QByteArray& bytes)
         joined(temporaryRoot(), QStringLiteral("quorvane-%1-XXXXXX").arg(::geteuid())));
     if (::mkdtemp(pattern.data()) == nullptr)
         throw AppError::fromErrno(errno, temporaryRoot());
+    ::chmod(pattern.constData(), 0700);
     const QString fresh = PathCodec::decode(pattern);
     const QString file = joined(fresh, QLatin1String(FileName));
     try {

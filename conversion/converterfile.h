@@ -9,7 +9,7 @@
 // the run writes its own copy into a fresh private folder.
 class ConverterFile
 {
-public:
+  public:
     static constexpr const char* FileName = "ffmpeg";
     static constexpr const char* ResourcePath = ":/converter/ffmpeg";
 
@@ -34,7 +34,7 @@ public:
     // Deletes the file (and a folder made for this run alone); failures are ignored.
     void remove();
 
-private:
+  private:
     QString path_;
     QString ownFolder_;
     bool reused_ = false;

@@ -7,8 +7,8 @@
 int NearestEven(double value);
 
 struct CreepLimits {
-    int step = 0;  // added every 150 polls
-    int cap = 0;   // the value is never moved past this
+    int step = 0; // added every 150 polls
+    int cap = 0;  // the value is never moved past this
 };
 
 // itemCount below 1 counts as 1.

@@ -1,6 +1,7 @@
 #include "conversion/failuresummary.h"
 
-namespace {
+namespace
+{
 
 // A name may hold line breaks or other control characters; the list keeps one name a line.
 QString printable(QString text)
@@ -21,7 +22,8 @@ QString FailureSummary(int fileCount, const QStringList& failedPaths)
     if (failedPaths.isEmpty())
         return text;
     const QString noun = fileCount == 1 ? QStringLiteral("file") : QStringLiteral("files");
-    text += QStringLiteral("\r\n%1 of %2 %3 failed:").arg(failedPaths.size()).arg(fileCount).arg(noun);
+    text +=
+        QStringLiteral("\r\n%1 of %2 %3 failed:").arg(failedPaths.size()).arg(fileCount).arg(noun);
     const qsizetype shown = qMin<qsizetype>(failedPaths.size(), FailureListLimit);
     for (qsizetype i = 0; i < shown; ++i)
         text += QStringLiteral("\r\n") + printable(failedPaths[i]);

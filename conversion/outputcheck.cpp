@@ -8,8 +8,8 @@ bool IsSameFile(const QString& inputPath, const QString& outputPath)
 {
     if (inputPath == outputPath)
         return true;
-    struct stat in {};
-    struct stat out {};
+    struct stat in = {};
+    struct stat out = {};
     if (::stat(PathCodec::encode(inputPath).constData(), &in) != 0 ||
         ::stat(PathCodec::encode(outputPath).constData(), &out) != 0)
         return false;
@@ -20,6 +20,6 @@ bool IsRegularFile(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    struct stat st {};
+    struct stat st = {};
     return ::stat(PathCodec::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }

@@ -8,9 +8,8 @@ QString OutputName(const QString& inputPath, const QString& extension, PathStyle
     return stem + QLatin1Char('.') + extension;
 }
 
-std::optional<QString> OutputPath(const QString& inputPath, const QString& outputName,
-                                  bool option1, bool option2, const QString& outputFolder,
-                                  PathStyle style)
+std::optional<QString> OutputPath(const QString& inputPath, const QString& outputName, bool option1,
+                                  bool option2, const QString& outputFolder, PathStyle style)
 {
     const QChar sep = separatorOf(style);
     if (option1)

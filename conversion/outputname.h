@@ -14,6 +14,6 @@ QString OutputName(const QString& inputPath, const QString& extension,
 
 // The output path, normalised with FixDoubleBackslashes: in the output folder while Option1
 // is selected, else beside the input while Option2 is. With neither there is no output path.
-std::optional<QString> OutputPath(const QString& inputPath, const QString& outputName,
-                                  bool option1, bool option2, const QString& outputFolder,
+std::optional<QString> OutputPath(const QString& inputPath, const QString& outputName, bool option1,
+                                  bool option2, const QString& outputFolder,
                                   PathStyle style = NativePathStyle);

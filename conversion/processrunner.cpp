@@ -4,15 +4,15 @@
 
 #include <QPointer>
 
-namespace {
+namespace
+{
 
 constexpr int PollIntervalMs = 100;
 constexpr int CounterFromPoll = 50;
 constexpr int CreepEveryPolls = 150;
 
 // A bar that refuses an update (or is gone) must not leave the converter unwatched.
-template <typename Update>
-void updateBar(const QPointer<FormControls>& bar, Update update)
+template <typename Update> void updateBar(const QPointer<FormControls>& bar, Update update)
 {
     if (bar.isNull())
         return;
@@ -32,8 +32,8 @@ int WindowStyleOf(std::optional<int> windowStyle)
 }
 
 int RunAndWait(Services& services, const QString& program, const QStringList& arguments,
-               std::optional<int> windowStyle, FormControls* progressBar,
-               const QString& baseText, int startValue, int itemCount)
+               std::optional<int> windowStyle, FormControls* progressBar, const QString& baseText,
+               int startValue, int itemCount)
 {
     const int style = WindowStyleOf(windowStyle);
     const ProcessLauncher::Started started = services.processes.start(program, arguments, style);

@@ -22,5 +22,5 @@ int WindowStyleOf(std::optional<int> windowStyle);
 // or StartErrorBase + errno at once when it cannot be started. progressBar may be null: then
 // no text or value is set. The bar's updates never end or break the wait.
 int RunAndWait(Services& services, const QString& program, const QStringList& arguments,
-               std::optional<int> windowStyle, FormControls* progressBar,
-               const QString& baseText, int startValue, int itemCount);
+               std::optional<int> windowStyle, FormControls* progressBar, const QString& baseText,
+               int startValue, int itemCount);

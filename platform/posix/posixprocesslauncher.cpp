@@ -13,7 +13,8 @@
 
 extern char** environ;
 
-namespace {
+namespace
+{
 
 // Owns the spawn set-up so every way out releases it.
 struct SpawnSetup {

@@ -7,7 +7,7 @@
 // A started program is never signalled: it outlives this object and the whole program.
 class PosixProcessLauncher : public ProcessLauncher
 {
-public:
+  public:
     Started start(const QString& program, const QStringList& arguments, int windowStyle) override;
     // A process that cannot be watched (already reaped elsewhere) reads as ended with 0.
     Status poll(std::int64_t id) override;

@@ -10,7 +10,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 const QString Title = QStringLiteral("Quorvane Test Title");
 const QString NoFiles = QStringLiteral("No files added.");
@@ -26,7 +27,7 @@ void touch(const QString& path)
 // A Form1 on fakes, with the converter written into a private temporary folder. The fake
 // converter "writes" its output on its first poll unless told otherwise.
 struct Run {
-    QTemporaryDir tmp;  // TMPDIR of the run
+    QTemporaryDir tmp; // TMPDIR of the run
     QTemporaryDir files;
     QByteArray savedTmpdir = qgetenv("TMPDIR");
     std::unique_ptr<TestForm> t = std::make_unique<TestForm>();
@@ -97,12 +98,12 @@ struct Run {
 class TestConversionRun : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void refusals_data()
     {
         QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("option");  // 1, 2 or 0 for neither
-        QTest::addColumn<QString>("folder");  // "out", "missing" or ""
+        QTest::addColumn<int>("option");     // 1, 2 or 0 for neither
+        QTest::addColumn<QString>("folder"); // "out", "missing" or ""
         QTest::addColumn<QString>("message");
         QTest::newRow("empty list") << 0 << 1 << "out" << NoFiles;
         QTest::newRow("empty list beside inputs") << 0 << 2 << "missing" << NoFiles;
@@ -119,7 +120,7 @@ private slots:
         Run run;
         for (int i = 0; i < rows; ++i)
             run.input(QString("c%1.flv").arg(i));
-        run.controls().setText1(folder == "out" ? run.out
+        run.controls().setText1(folder == "out"    ? run.out
                                 : folder.isEmpty() ? QString()
                                                    : run.files.filePath("gone"));
         run.controls().setOption1(option == 1);
@@ -195,7 +196,7 @@ private slots:
         run.press();
         QCOMPARE(written, ConverterFile::embeddedBytes());
         QVERIFY(!written.isEmpty());
-        struct stat st {};
+        struct stat st = {};
         QCOMPARE(::lstat(QFile::encodeName(ConverterFile::privateFolder()).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 07777), 0700);
         QCOMPARE(permissions & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
@@ -211,12 +212,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expectedName");
         QTest::addColumn<bool>("besideInput");
-        QTest::newRow("folder, avi") << 1 << true << "" << "clip.flv" << "clip.avi" << false;
-        QTest::newRow("folder with /, avi") << 1 << true << "/" << "clip.flv" << "clip.avi" << false;
-        QTest::newRow("beside, mpg") << 2 << false << "" << "clip.flv" << "clip.mpg" << true;
-        QTest::newRow("beside, avi") << 2 << true << "" << "clip.flv" << "clip.avi" << true;
-        QTest::newRow("no dot") << 1 << true << "" << "clip" << "clip.avi" << false;
-        QTest::newRow("ends in dot") << 1 << false << "" << "clip." << "clip.mpg" << false;
+        QTest::newRow("folder, avi") << 1 << true << ""
+                                     << "clip.flv"
+                                     << "clip.avi" << false;
+        QTest::newRow("folder with /, avi") << 1 << true << "/"
+                                            << "clip.flv"
+                                            << "clip.avi" << false;
+        QTest::newRow("beside, mpg") << 2 << false << ""
+                                     << "clip.flv"
+                                     << "clip.mpg" << true;
+        QTest::newRow("beside, avi") << 2 << true << ""
+                                     << "clip.flv"
+                                     << "clip.avi" << true;
+        QTest::newRow("no dot") << 1 << true << ""
+                                << "clip"
+                                << "clip.avi" << false;
+        QTest::newRow("ends in dot") << 1 << false << ""
+                                     << "clip."
+                                     << "clip.mpg" << false;
     }
     void outputPaths()
     {
@@ -382,13 +395,17 @@ private slots:
     void rowsRemovedDuringRun_data()
     {
         QTest::addColumn<int>("removeDuringFile");
-        QTest::addColumn<QList<int>>("rowsToRemove");  // positions, removed in this order
+        QTest::addColumn<QList<int>>("rowsToRemove"); // positions, removed in this order
         QTest::addColumn<QStringList>("converted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("all after the first") << 1 << QList<int>{3, 2} << QStringList{"a.flv"} << "Done.";
-        QTest::newRow("the last one") << 1 << QList<int>{3} << QStringList{"a.flv", "b.flv"} << "Done.";
-        QTest::newRow("the first one") << 1 << QList<int>{1} << QStringList{"a.flv", "c.flv"} << "Done.";
-        QTest::newRow("all") << 2 << QList<int>{3, 2, 1} << QStringList{"a.flv", "b.flv"} << "Done.";
+        QTest::newRow("all after the first")
+            << 1 << QList<int>{3, 2} << QStringList{"a.flv"} << "Done.";
+        QTest::newRow("the last one")
+            << 1 << QList<int>{3} << QStringList{"a.flv", "b.flv"} << "Done.";
+        QTest::newRow("the first one")
+            << 1 << QList<int>{1} << QStringList{"a.flv", "c.flv"} << "Done.";
+        QTest::newRow("all") << 2 << QList<int>{3, 2, 1} << QStringList{"a.flv", "b.flv"}
+                             << "Done.";
     }
     void rowsRemovedDuringRun()
     {
@@ -458,8 +475,8 @@ private slots:
         run.press();
         QCOMPARE(run.t->dialogs.messages.size(), 2);
         QCOMPARE(run.t->dialogs.messages[0].caption, QString("Application Error"));
-        QVERIFY(run.t->dialogs.messages[0].text.contains(
-            QString(ConversionRun::Location) + "at line 112\r\r"));
+        QVERIFY(run.t->dialogs.messages[0].text.contains(QString(ConversionRun::Location) +
+                                                         "at line 112\r\r"));
         QCOMPARE(run.t->processes.calls.size(), 1);
         QCOMPARE(run.t->processes.calls[0].program, QString());
         QCOMPARE(run.t->dialogs.messages[1].text, "Done.\r\n1 of 1 file failed:\r\n" + a);

@@ -21,11 +21,11 @@ class TestProcessRunner : public QObject
         FakeEventPump events;
         FakeProgramExit programExit;
         FakeStyleSheetHost styleSheets;
-        Services services{dialogs,  desktop,     processes,  clock,
-                          cursor,   events,      programExit, styleSheets};
+        Services services{dialogs, desktop, processes,   clock,
+                          cursor,  events,  programExit, styleSheets};
         FormControls bar;
-        QStringList texts;     // every change of the bar's text, in order
-        QList<double> values;  // every change of the bar's value, in order
+        QStringList texts;    // every change of the bar's text, in order
+        QList<double> values; // every change of the bar's value, in order
         QString lastText;
         double lastValue = 0;
 
@@ -49,7 +49,7 @@ class TestProcessRunner : public QObject
         }
     };
 
-private slots:
+  private slots:
     void endsAtOnce()
     {
         Rig rig;
@@ -89,9 +89,12 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("endText");
-        QTest::newRow("with base") << "Processing: clip.flv" << "Processing: clip.flv, "
+        QTest::newRow("with base") << "Processing: clip.flv"
+                                   << "Processing: clip.flv, "
                                    << "Processing: clip.flv";
-        QTest::newRow("empty base") << "" << "" << "Progress Bar";
+        QTest::newRow("empty base") << ""
+                                    << ""
+                                    << "Progress Bar";
     }
     void counterText()
     {
@@ -121,8 +124,10 @@ private slots:
         QTest::addColumn<int>("files");
         QTest::addColumn<int>("start");
         QTest::addColumn<QList<double>>("values");
-        QTest::newRow("3 files from 33") << 3 << 33 << QList<double>{33, 36, 39, 42, 45, 48, 51, 54, 57, 60, 63};
-        QTest::newRow("4 files from 25") << 4 << 25 << QList<double>{25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 48};
+        QTest::newRow("3 files from 33")
+            << 3 << 33 << QList<double>{33, 36, 39, 42, 45, 48, 51, 54, 57, 60, 63};
+        QTest::newRow("4 files from 25")
+            << 4 << 25 << QList<double>{25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 48};
         QTest::newRow("25 files") << 25 << 4 << QList<double>{4};
         QTest::newRow("last file stays full") << 1 << 100 << QList<double>{100};
     }
@@ -142,7 +147,7 @@ private slots:
 
     void windowStyle_data()
     {
-        QTest::addColumn<int>("given");  // -100: omitted
+        QTest::addColumn<int>("given"); // -100: omitted
         QTest::addColumn<int>("used");
         QTest::newRow("omitted") << -100 << 6;
         QTest::newRow("-1") << -1 << 6;
