@@ -1,197 +1,25 @@
-#include "app/form1.h"
-#include "app/settingsstore.h"
 #include "conversion/converterfile.h"
-#include "fakedialogs.h"
-#include "fakeplatform.h"
-#include "platform/pathcodec.h"
-#include "platform/posix/coreeventpump.h"
-#include "platform/posix/immediateexit.h"
-#include "platform/posix/posixprocesslauncher.h"
-#include "platform/posix/systemclock.h"
+#include "realconversion.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
-#include <csignal>
-#include <dirent.h>
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+using namespace e2e;
 
 namespace
 {
 
-const QString Title = QStringLiteral("Quorvane");
-
-QByteArray readRaw(const QString& path)
-{
-    const int fd = ::open(PathCodec::encode(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    QByteArray out;
-    char buffer[65536];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        out.append(buffer, n);
-    ::close(fd);
-    return out;
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes, mode_t mode = 0644)
-{
-    const int fd =
-        ::open(PathCodec::encode(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    return ::close(fd) == 0 && ok;
-}
-
-bool existsRaw(const QString& path)
-{
-    struct stat st = {};
-    return ::lstat(PathCodec::encode(path).constData(), &st) == 0;
-}
-
-// Entry names of a folder, decoded losslessly, sorted.
-QStringList namesIn(const QString& folder)
-{
-    QStringList names;
-    DIR* dir = ::opendir(PathCodec::encode(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names << PathCodec::decode(name);
-    }
-    ::closedir(dir);
-    names.sort();
-    return names;
-}
-
-// ffprobe's view of a file's first video stream and its container.
-QMap<QString, QString> probe(const QString& path)
-{
-    // ffprobe gets its argument as UTF-8 text; a name with other bytes goes through a link.
-    QTemporaryDir linkDir;
-    QString target = path;
-    if (PathCodec::hasEscapedBytes(path)) {
-        target = linkDir.filePath("probe");
-        if (::link(PathCodec::encode(path).constData(), QFile::encodeName(target).constData()) != 0)
-            return {};
-    }
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                        "stream=codec_name,r_frame_rate:format=format_name", "-of", "default=nw=1",
-                        "file:" + target});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    QMap<QString, QString> values;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
-        const qsizetype eq = line.indexOf('=');
-        if (eq > 0)
-            values[line.left(eq)] = line.mid(eq + 1);
-    }
-    return values;
-}
-
-bool isMpeg(const QString& path)
-{
-    const auto v = probe(path);
-    return v.value("format_name") == "mpeg" && v.value("codec_name") == "mpeg1video" &&
-           v.value("r_frame_rate") == "30000/1001";
-}
-
-bool isAvi(const QString& path)
-{
-    const auto v = probe(path);
-    return v.value("format_name") == "avi" && v.value("r_frame_rate") == "30000/1001";
-}
-
-// Starts the real converter and notes the bar's state as each file starts.
-class RecordingLauncher : public PosixProcessLauncher
-{
-  public:
-    struct Start {
-        QString program;
-        QStringList arguments;
-        double value;
-        QString text;
-        int pointer;
-    };
-    FormControls* bar = nullptr;
-    QList<Start> starts;
-    std::function<void(std::int64_t)> onStarted;
-
-    Started start(const QString& program, const QStringList& arguments, int windowStyle) override
-    {
-        starts << Start{program, arguments, bar ? bar->progressValue() : -1,
-                        bar ? bar->progressText() : QString(), bar ? bar->pointer() : -1};
-        const Started started = PosixProcessLauncher::start(program, arguments, windowStyle);
-        if (started.ok && onStarted)
-            onStarted(started.id);
-        return started;
-    }
-};
-
-// The real event loop, with a hook that acts as a user would during the run.
-class HookedPump : public CoreEventPump
-{
-  public:
-    std::function<void()> hook;
-    void processEvents() override
-    {
-        CoreEventPump::processEvents();
-        if (hook)
-            hook();
-    }
-};
-
-// Form1 on the real launcher, clock and event loop; dialogs are answered by the test.
-struct RealForm {
-    FakeDialogs dialogs;
-    FakeDesktop desktop;
-    RecordingLauncher processes;
-    SystemClock clock;
-    FakeCursorPosition cursor;
-    HookedPump events;
-    FakeProgramExit fakeExit;
-    ImmediateExit immediateExit;
-    FakeStyleSheetHost styleSheets;
-    QTemporaryDir settingsDir;
-    SettingsStore settings{settingsDir.filePath("Quorvane.conf")};
-    std::unique_ptr<Services> services;
-    std::unique_ptr<Form1> form;
-
-    explicit RealForm(bool realExit = false)
-    {
-        ProgramExit& exit = realExit ? static_cast<ProgramExit&>(immediateExit) : fakeExit;
-        services.reset(
-            new Services{dialogs, desktop, processes, clock, cursor, events, exit, styleSheets});
-        form = std::make_unique<Form1>(*services, settings, settingsDir.path());
-        processes.bar = &form->controls();
-        form->controls().setAppTitle(Title);
-    }
-    FormControls& controls() { return form->controls(); }
-    ListViewModel& list() { return form->list(); }
-};
-
-QString assetsFolder; // the generated clips, shared by every test
+QString assetsFolder; // the generated clip, shared by every test
 QString clipPath()
 {
     return assetsFolder + "/clip.flv";
 }
-
-int closeMidRunChild(int argc, char** argv);
 
 } // namespace
 
@@ -233,16 +61,7 @@ class TestE2EConversion : public QObject
     {
         QVERIFY(assets_.isValid());
         assetsFolder = assets_.path();
-        QProcess gen;
-        gen.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                             "testsrc=duration=1:size=160x120:rate=25", "-f", "lavfi", "-i",
-                             "sine=duration=1", "-shortest", "-c:v", "flv1", "-c:a", "adpcm_swf",
-                             "-ar", "22050", clipPath()});
-        QVERIFY(gen.waitForFinished(120000));
-        QCOMPARE(gen.exitCode(), 0);
-        QCOMPARE(probe(clipPath()).value("format_name"), QString("flv"));
-        // Orphaned converters come to this process, so a test can wait for them.
-        QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        QVERIFY(makeClip(clipPath()));
     }
 
     void init()
@@ -513,94 +332,7 @@ class TestE2EConversion : public QObject
         QVERIFY(isMpeg(out_ + "/b.mpg"));
         QVERIFY(!existsRaw(folder + "/ffmpeg"));
     }
-
-    // Closing the window mid-run ends the program at once; the converter goes on and
-    // finishes its file.
-    void closeMidRunLeavesConverterRunning()
-    {
-        const QString fifo = in_ + "/slow.flv";
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        const QString pidFile = files_->filePath("converter.pid");
-        PosixProcessLauncher launcher;
-        const auto child =
-            launcher.start(QCoreApplication::applicationFilePath(),
-                           {"--close-mid-run", tmp_->path(), fifo, out_, pidFile}, 0);
-        QVERIFY(child.ok);
-        QDeadlineTimer deadline(60000);
-        ProcessLauncher::Status status{true, 0};
-        while ((status = launcher.poll(child.id)).running && !deadline.hasExpired())
-            QThread::msleep(20);
-        QVERIFY(!status.running);
-        QCOMPARE(status.exitCode, 0); // ended by the close, not by finishing the run
-
-        const pid_t converter = pid_t(readRaw(pidFile).toLongLong());
-        QVERIFY(converter > 0);
-        // Still running (it waits for its input), and now this process's child.
-        int st = 0;
-        QCOMPARE(::waitpid(converter, &st, WNOHANG), 0);
-        // The converter file stays until a later run deletes it.
-        QVERIFY(existsRaw(privateFolder() + "/ffmpeg"));
-
-        int fd = -1;
-        while ((fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK)) < 0 &&
-               errno == ENXIO && !deadline.hasExpired())
-            QThread::msleep(20);
-        QVERIFY(fd >= 0);
-        ::fcntl(fd, F_SETFL, 0);
-        const QByteArray clip = readRaw(clipPath());
-        QCOMPARE(::write(fd, clip.constData(), size_t(clip.size())), ssize_t(clip.size()));
-        ::close(fd);
-        pid_t done = 0;
-        while ((done = ::waitpid(converter, &st, WNOHANG)) == 0 && !deadline.hasExpired())
-            QThread::msleep(20);
-        QCOMPARE(done, converter);
-        QVERIFY(WIFEXITED(st));
-        QCOMPARE(WEXITSTATUS(st), 0);
-        QVERIFY(isMpeg(out_ + "/slow.mpg"));
-    }
 };
 
-namespace
-{
-
-// The program as it runs for the user, closed while its converter works:
-// --close-mid-run TMPDIR input output-folder pid-file
-int closeMidRunChild(int argc, char** argv)
-{
-    if (argc != 6)
-        return 2;
-    QCoreApplication app(argc, argv);
-    qputenv("TMPDIR", argv[2]);
-    RealForm f(true);
-    f.list().append(PathCodec::decode(argv[3]));
-    f.controls().setText1(PathCodec::decode(argv[4]));
-    f.controls().setOption1(true);
-    f.controls().setOptMPG(true);
-    const QString pidFile = PathCodec::decode(argv[5]);
-    bool started = false;
-    f.processes.onStarted = [&](std::int64_t id) {
-        writeRaw(pidFile, QByteArray::number(qint64(id)));
-        started = true;
-    };
-    // The window's close arrives with the events the wait lets through.
-    f.events.hook = [&] {
-        if (started)
-            f.form->Form_Unload();
-    };
-    f.form->PushButton2_Click();
-    return 3; // the close did not end the program
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (argc > 1 && qstrcmp(argv[1], "--close-mid-run") == 0)
-        return closeMidRunChild(argc, argv);
-    QCoreApplication app(argc, argv);
-    TestE2EConversion test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(TestE2EConversion)
 #include "tst_e2e_conversion.moc"
