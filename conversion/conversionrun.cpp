@@ -23,7 +23,7 @@ void ConversionRun::PushButton2_Click()
     if (guard.test(100, [&] { return isConverting_; }))
         return;
     guard.step(102, [&] { isConverting_ = true; });
-    // Line 184 on every way out, so a later press can always start a run.
+    // Back to false on every way out, so a later press can always start a run.
     const auto idle = qScopeGuard([this] { isConverting_ = false; });
 
     if (guard.test(104, [&] { return list.count() == 0; })) {
