@@ -41,6 +41,17 @@ bool isPrivateFolder(const QString& folder)
            isPrivate(st);
 }
 
+// The umask may narrow a new folder's mode; it must stay usable by its owner. Through the
+// folder itself, never through a link put in its place.
+void makeOwnerOnly(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fchmod(fd, 0700);
+    ::close(fd);
+}
+
 bool isUsableLeftover(const struct stat& st)
 {
     return S_ISREG(st.st_mode) && isPrivate(st) && (st.st_mode & S_IXUSR) != 0;
@@ -116,9 +127,8 @@ void ConverterFile::prepare(const QByteArray& bytes)
 
     const QString folder = privateFolder();
     const QByteArray nativeFolder = PathCodec::encode(folder);
-    // The umask may narrow a new folder's mode; it must stay usable by its owner.
     if (::mkdir(nativeFolder.constData(), 0700) == 0)
-        ::chmod(nativeFolder.constData(), 0700);
+        makeOwnerOnly(nativeFolder);
     if (isPrivateFolder(folder)) {
         const QString file = joined(folder, QLatin1String(FileName));
         struct stat st = {};
@@ -145,7 +155,7 @@ void ConverterFile::prepare(const QByteArray& bytes)
         joined(temporaryRoot(), QStringLiteral("quorvane-%1-XXXXXX").arg(::geteuid())));
     if (::mkdtemp(pattern.data()) == nullptr)
         throw AppError::fromErrno(errno, temporaryRoot());
-    ::chmod(pattern.constData(), 0700);
+    makeOwnerOnly(pattern);
     const QString fresh = PathCodec::decode(pattern);
     const QString file = joined(fresh, QLatin1String(FileName));
     try {
