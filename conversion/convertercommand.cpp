@@ -1,0 +1,14 @@
+#include "conversion/convertercommand.h"
+
+ConverterCommand MakeConverterCommand(const QString& converterPath, const QString& inputPath,
+                                      const QString& outputPath)
+{
+    ConverterCommand command;
+    command.program = converterPath;
+    command.arguments = {QStringLiteral("-i"), inputPath,
+                         QStringLiteral("-r"), QStringLiteral("29.97"),
+                         QStringLiteral("-y"), outputPath};
+    command.commandLine = converterPath + QStringLiteral("  -i \"") + inputPath +
+                          QStringLiteral("\" -r 29.97  -y \"") + outputPath + QLatin1Char('"');
+    return command;
+}

@@ -1,0 +1,25 @@
+#include "conversion/outputcheck.h"
+
+#include "platform/pathcodec.h"
+
+#include <sys/stat.h>
+
+bool IsSameFile(const QString& inputPath, const QString& outputPath)
+{
+    if (inputPath == outputPath)
+        return true;
+    struct stat in = {};
+    struct stat out = {};
+    if (::stat(PathCodec::encode(inputPath).constData(), &in) != 0 ||
+        ::stat(PathCodec::encode(outputPath).constData(), &out) != 0)
+        return false;
+    return in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+}
+
+bool IsRegularFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat st = {};
+    return ::stat(PathCodec::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Checks on an output path around one converter call.
+
+// True when both paths name the same file: the same text, or one existing file reached two
+// ways (a linked folder, a hard link). An input must never be converted onto itself.
+bool IsSameFile(const QString& inputPath, const QString& outputPath);
+
+// True when the path names an existing regular file (links followed).
+bool IsRegularFile(const QString& path);

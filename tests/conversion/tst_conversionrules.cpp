@@ -1,0 +1,258 @@
+#include "conversion/convertercommand.h"
+#include "conversion/creeprule.h"
+#include "conversion/failuresummary.h"
+#include "conversion/outputname.h"
+
+#include <QtTest>
+
+// The pure rules of a conversion run: names, paths, the command, the creep and the summary.
+class TestConversionRules : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void nearestEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("2.5 goes down") << 2.5 << 2;
+        QTest::newRow("3.5 goes up") << 3.5 << 4;
+        QTest::newRow("0.5 goes down") << 0.5 << 0;
+        QTest::newRow("-2.5 goes up") << -2.5 << -2;
+        QTest::newRow("-3.5 goes down") << -3.5 << -4;
+        QTest::newRow("below half") << 3.333 << 3;
+        QTest::newRow("above half") << 63.34 << 63;
+        QTest::newRow("above half up") << 66.67 << 67;
+        QTest::newRow("whole") << 48.0 << 48;
+        QTest::newRow("huge clamps") << 1e300 << INT_MAX;
+        QTest::newRow("not a number") << qQNaN() << 0;
+    }
+    void nearestEven()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(NearestEven(value), expected);
+    }
+
+    void creepLimits_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("cap");
+        QTest::newRow("3 files from 33") << 3 << 33 << 3 << 63;
+        QTest::newRow("4 files from 25, 2.5 goes to 2") << 4 << 25 << 2 << 48;
+        QTest::newRow("20 files") << 20 << 5 << 0 << 10;
+        QTest::newRow("25 files") << 25 << 4 << 0 << 8;
+        QTest::newRow("1 file last") << 1 << 100 << 10 << 190;
+        QTest::newRow("no files counts as one") << 0 << 0 << 10 << 90;
+    }
+    void creepLimits()
+    {
+        QFETCH(int, files);
+        QFETCH(int, start);
+        QFETCH(int, step);
+        QFETCH(int, cap);
+        const CreepLimits limits = CreepLimitsFor(start, files);
+        QCOMPARE(limits.step, step);
+        QCOMPARE(limits.cap, cap);
+    }
+
+    void creepValues_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<double>>("values"); // at polls 50, 200, 350, ...
+        QTest::newRow("3 files from 33")
+            << 3 << 33 << QList<double>{33, 36, 39, 42, 45, 48, 51, 54, 57, 60, 63, 63, 63};
+        QTest::newRow("4 files from 25")
+            << 4 << 25 << QList<double>{25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 48, 48};
+        QTest::newRow("25 files stay put") << 25 << 4 << QList<double>{4, 4, 4, 4, 4, 4};
+        QTest::newRow("last of 25") << 25 << 100 << QList<double>{100, 100, 100};
+        QTest::newRow("one file beyond the bar") << 1 << 100 << QList<double>{100, 110, 120};
+    }
+    void creepValues()
+    {
+        QFETCH(int, files);
+        QFETCH(int, start);
+        QFETCH(QList<double>, values);
+        for (int k = 0; k < values.size(); ++k)
+            QCOMPARE(CreepValue(50 + 150 * k, start, files), values[k]);
+    }
+
+    void outputName_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("expected");
+        const int w = int(PathStyle::Windows);
+        const int p = int(PathStyle::Posix);
+        QTest::newRow("win plain") << w << R"(C:\Videos\clip.flv)"
+                                   << "avi"
+                                   << "clip.avi";
+        QTest::newRow("win two dots") << w << R"(C:\Videos\my.trip.flv)"
+                                      << "avi"
+                                      << "my.trip.avi";
+        QTest::newRow("win ends in dot") << w << R"(C:\clip.)"
+                                         << "avi"
+                                         << "clip.avi";
+        QTest::newRow("win dots at end") << w << R"(C:\clip..flv)"
+                                         << "avi"
+                                         << "clip..avi";
+        QTest::newRow("win slash is no separator") << w << R"(C:\a/b.flv)"
+                                                   << "mpg"
+                                                   << "a/b.mpg";
+        QTest::newRow("posix plain") << p << "/home/u/clip.flv"
+                                     << "mpg"
+                                     << "clip.mpg";
+        QTest::newRow("posix no dot") << p << "/home/u/clip"
+                                      << "avi"
+                                      << "clip.avi";
+        QTest::newRow("posix dot folder") << p << "/home/u.v/clip"
+                                          << "avi"
+                                          << "clip.avi";
+        QTest::newRow("posix hidden") << p << "/home/u/.clip"
+                                      << "avi"
+                                      << ".avi";
+        QTest::newRow("posix upper case") << p << "/v/CLIP.FLV"
+                                          << "mpg"
+                                          << "CLIP.mpg";
+        QTest::newRow("posix quotes and spaces") << p << "/v/say \"hi\" it's.flv"
+                                                 << "avi"
+                                                 << "say \"hi\" it's.avi";
+        QTest::newRow("posix newline") << p << "/v/a\nb.flv"
+                                       << "avi"
+                                       << "a\nb.avi";
+        QTest::newRow("posix leading dash") << p << "/v/-y.flv"
+                                            << "avi"
+                                            << "-y.avi";
+        QTest::newRow("posix cyrillic") << p << "/v/Видео.flv"
+                                        << "mpg"
+                                        << "Видео.mpg";
+    }
+    void outputName()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, input);
+        QFETCH(QString, extension);
+        QFETCH(QString, expected);
+        QCOMPARE(OutputName(input, extension, PathStyle(style)), expected);
+    }
+
+    void outputPath_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("option1");
+        QTest::addColumn<bool>("option2");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("expected"); // "<none>" when no path
+        const int w = int(PathStyle::Windows);
+        const int p = int(PathStyle::Posix);
+        QTest::newRow("win folder") << w << R"(C:\Videos\clip.flv)"
+                                    << "clip.avi" << true << false << R"(D:\Out)"
+                                    << R"(D:\Out\clip.avi)";
+        QTest::newRow("win folder with separator") << w << R"(C:\Videos\clip.flv)"
+                                                   << "clip.avi" << true << false << R"(D:\Out\)"
+                                                   << R"(D:\Out\clip.avi)";
+        QTest::newRow("win drive root beside") << w << R"(C:\clip.flv)"
+                                               << "clip.mpg" << false << true << ""
+                                               << R"(C:\clip.mpg)";
+        QTest::newRow("win network beside") << w << R"(\\server\share\clip.flv)"
+                                            << "clip.mpg" << false << true << ""
+                                            << R"(\\server\share\clip.mpg)";
+        QTest::newRow("posix folder") << p << "/v/clip.flv"
+                                      << "clip.avi" << true << false << "/out"
+                                      << "/out/clip.avi";
+        QTest::newRow("posix folder with separator") << p << "/v/clip.flv"
+                                                     << "clip.avi" << true << false << "/out/"
+                                                     << "/out/clip.avi";
+        QTest::newRow("posix root folder") << p << "/v/clip.flv"
+                                           << "clip.avi" << true << false << "/"
+                                           << "/clip.avi";
+        QTest::newRow("posix beside") << p << "/v/w/clip.flv"
+                                      << "clip.mpg" << false << true << "/out"
+                                      << "/v/w/clip.mpg";
+        QTest::newRow("posix beside in root") << p << "/clip.flv"
+                                              << "clip.mpg" << false << true << ""
+                                              << "/clip.mpg";
+        QTest::newRow("option1 wins") << p << "/v/clip.flv"
+                                      << "clip.avi" << true << true << "/out"
+                                      << "/out/clip.avi";
+        QTest::newRow("neither") << p << "/v/clip.flv"
+                                 << "clip.avi" << false << false << "/out"
+                                 << "<none>";
+    }
+    void outputPath()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, input);
+        QFETCH(QString, name);
+        QFETCH(bool, option1);
+        QFETCH(bool, option2);
+        QFETCH(QString, folder);
+        QFETCH(QString, expected);
+        const std::optional<QString> path =
+            OutputPath(input, name, option1, option2, folder, PathStyle(style));
+        QCOMPARE(path.value_or(QStringLiteral("<none>")), expected);
+    }
+
+    void converterCommand()
+    {
+        const ConverterCommand windows = MakeConverterCommand(
+            R"(C:\Temp\ffmpeg.exe)", R"(C:\Videos\clip.flv)", R"(D:\Out\clip.avi)");
+        QCOMPARE(
+            windows.commandLine,
+            QString(
+                R"(C:\Temp\ffmpeg.exe  -i "C:\Videos\clip.flv" -r 29.97  -y "D:\Out\clip.avi")"));
+
+        // Quotes, newlines and dashes stay inside their own argument; the text is for show.
+        const QString input = "/v/-a \" b\nc.flv";
+        const QString output = "/o/-a \" b\nc.mpg";
+        const ConverterCommand posix = MakeConverterCommand("/tmp/q/ffmpeg", input, output);
+        QCOMPARE(posix.program, QString("/tmp/q/ffmpeg"));
+        QCOMPARE(posix.arguments, (QStringList{"-i", input, "-r", "29.97", "-y", output}));
+        QCOMPARE(posix.commandLine,
+                 "/tmp/q/ffmpeg  -i \"" + input + "\" -r 29.97  -y \"" + output + "\"");
+    }
+
+    void failureSummary_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QStringList>("failed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all converted") << 3 << QStringList{} << "Done.";
+        QTest::newRow("one of one")
+            << 1 << QStringList{"/v/a.flv"} << "Done.\r\n1 of 1 file failed:\r\n/v/a.flv";
+        QTest::newRow("two of five") << 5 << QStringList{"/v/a.flv", "/v/b.flv"}
+                                     << "Done.\r\n2 of 5 files failed:\r\n/v/a.flv\r\n/v/b.flv";
+        QTest::newRow("control characters shown as ?")
+            << 2 << QStringList{"/v/a\nb\tc.flv"}
+            << "Done.\r\n1 of 2 files failed:\r\n/v/a?b?c.flv";
+        QStringList twenty;
+        QString twentyText = "Done.\r\n20 of 30 files failed:";
+        for (int i = 1; i <= 20; ++i) {
+            twenty << QString("/v/%1.flv").arg(i);
+            twentyText += QString("\r\n/v/%1.flv").arg(i);
+        }
+        QTest::newRow("twenty listed in full") << 30 << twenty << twentyText;
+        QStringList many = twenty;
+        many << "/v/21.flv"
+             << "/v/22.flv"
+             << "/v/23.flv";
+        QTest::newRow("beyond twenty counted")
+            << 30 << many
+            << QString(twentyText).replace("20 of 30", "23 of 30") + "\r\n... and 3 more.";
+    }
+    void failureSummary()
+    {
+        QFETCH(int, files);
+        QFETCH(QStringList, failed);
+        QFETCH(QString, expected);
+        QCOMPARE(FailureSummary(files, failed), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConversionRules)
+#include "tst_conversionrules.moc"
