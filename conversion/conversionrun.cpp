@@ -8,6 +8,7 @@
 #include "conversion/outputname.h"
 #include "conversion/pathhelpers.h"
 #include "conversion/processrunner.h"
+#include "conversion/queuedinputs.h"
 
 #include <QScopeGuard>
 #include <QStringList>
@@ -46,6 +47,7 @@ void ConversionRun::PushButton2_Click()
 
     int rowsAtStart = 0;
     guard.step(114, [&] { rowsAtStart = list.count(); });
+    queued_.record(list, rowsAtStart);
     int files = 0;
     QStringList failed;
     for (int i = 1; i <= rowsAtStart; ++i) {
@@ -96,8 +98,8 @@ bool ConversionRun::convertRow(GuardedRoutine& guard, int i, const QString& conv
     // No save option selected: there is nowhere to put this file.
     if (!output)
         return false;
-    // An input file is never written.
-    if (IsSameFile(input, *output))
+    // An input file is never written: neither this row's own file nor another queued one.
+    if (IsSameFile(input, *output) || queued_.contains(*output))
         return false;
 
     ConverterCommand command;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/formcontext.h"
+#include "conversion/queuedinputs.h"
 #include "platform/guardedroutine.h"
 
 #include <QString>
@@ -21,5 +22,6 @@ class ConversionRun
     void showMessage(const QString& text);
 
     FormContext& form_;
+    QueuedInputs queued_;
     bool isConverting_ = false;
 };

@@ -381,6 +381,24 @@ class TestConversionRun : public QObject
         QCOMPARE(QFileInfo(own).size(), 1);
     }
 
+    // clip.flv would be converted onto clip.avi, which waits in the queue itself: clip.flv
+    // fails and clip.avi keeps its bytes (it then fails too, being its own output).
+    void outputOntoAnotherQueuedInput()
+    {
+        Run run;
+        run.controls().setOptAVI(true);
+        run.controls().setOption2(true);
+        const QString flv = run.input("clip.flv");
+        const QString avi = run.input("clip.avi");
+        const QString fine = run.input("fine.flv");
+        run.press();
+        QCOMPARE(run.t->processes.calls.size(), 1);
+        QCOMPARE(run.t->processes.calls[0].arguments[1], fine);
+        QCOMPARE(run.messageTexts(),
+                 QStringList{"Done.\r\n2 of 3 files failed:\r\n" + flv + "\r\n" + avi});
+        QCOMPARE(QFileInfo(avi).size(), 1);
+    }
+
     void sameInputTwice()
     {
         Run run;
