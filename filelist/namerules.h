@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Pure rules on bare file and folder names, shared by the folder walk and the folder adders.
+
+// True when the name holds a character the program does not handle safely in a folder name:
+// a control character (below 32, or 127 to 159), "?", or a byte that is not valid UTF-8.
+// The empty name gives false.
+bool HasUnusableCharacters(const QString& name);
+
+// Wildcard match without regard to case: "*" is any run of characters, "?" exactly one,
+// everything else (the "." included) stands for itself. A trailing ".*" may also stand for
+// nothing, as the classic platform has it, so "*.*" matches every name.
+bool MatchesWildcard(const QString& name, const QString& pattern);
+
+// The stable order of every listing: without regard to case, then exactly.
+bool NameLess(const QString& a, const QString& b);
+void SortNames(QStringList& names);
