@@ -1,7 +1,7 @@
 #include "filelist/folderfiles.h"
 
-#include "conversion/pathhelpers.h"
 #include "filelist/namerules.h"
+#include "filelist/wildcard.h"
 #include "platform/fileops.h"
 
 QStringList ListFolderFiles(const QString& folder, const QString& pattern)
@@ -12,8 +12,9 @@ QStringList ListFolderFiles(const QString& folder, const QString& pattern)
     FileOps::Folder listing(dir);
     // The listing checks each wanted name the way IsExistingFile does, relative to the
     // open folder, and only where the directory entry leaves the kind open.
+    const Wildcard wildcard(pattern);
     QStringList names =
-        listing.regularFiles([&](const QString& name) { return MatchesWildcard(name, pattern); });
+        listing.regularFiles([&](const QString& name) { return wildcard.matches(name); });
     SortNames(names);
     return names;
 }
@@ -25,7 +26,8 @@ bool IsExistingFile(const QString& path)
 
 bool IsHiddenArchiveFile(const QString& path)
 {
-    if (!FileOps::IsHiddenName(FileNameOfPath(path)))
+    const QStringView name = QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!FileOps::IsHiddenName(name))
         return false;
     return FileOps::Attributes(path) == FileOps::AttrArchive + FileOps::AttrHidden;
 }

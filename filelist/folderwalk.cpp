@@ -121,11 +121,12 @@ bool FolderWalk::walkEntry(Level& level, qsizetype index, Level& below, bool& re
     }
 
     // (118) The listing begins.
-    if (!folder.ok()) {
+    FileOps::FileId id;
+    if (!folder.id(&id)) {
         reported = false;
         return leaveOut(level, index, AppError::fromErrno(folder.error()).number());
     }
-    if (!entered_.insert(folder.id()).second) {
+    if (!entered_.insert(id).second) {
         entry.state = State::Repeated;
         return true;
     }

@@ -10,9 +10,7 @@
 // The empty name gives false.
 bool HasUnusableCharacters(const QString& name);
 
-// Wildcard match without regard to case: "*" is any run of characters, "?" exactly one,
-// everything else (the "." included) stands for itself. A trailing ".*" may also stand for
-// nothing, as the classic platform has it, so "*.*" matches every name.
+// Wildcard match without regard to case (see Wildcard, which prepares a pattern once).
 bool MatchesWildcard(const QString& name, const QString& pattern);
 
 // The stable order of every listing: without regard to case, then exactly.

@@ -19,7 +19,7 @@ bool PathExists(const QString& path)
     return ::stat(PathCodec::encode(path).constData(), &st) == 0;
 }
 
-bool IsHiddenName(const QString& name)
+bool IsHiddenName(QStringView name)
 {
     return name.startsWith(QLatin1Char('.')) && name != QLatin1String(".") &&
            name != QLatin1String("..");
@@ -89,18 +89,20 @@ Folder::Folder(const QString& path) : path_(path)
     // O_DIRECTORY refuses anything else before it is opened, so a FIFO cannot block here.
     fd_ = ::open(PathCodec::encode(path).constData(),
                  O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) {
+    if (fd_ < 0)
         error_ = errno;
-        return;
-    }
+}
+
+bool Folder::id(FileId* id)
+{
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-        error_ = errno;
-        ::close(fd_);
-        fd_ = -1;
-        return;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
+        if (fd_ >= 0)
+            error_ = errno;
+        return false;
     }
-    id_ = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    *id = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    return true;
 }
 
 Folder::~Folder()
@@ -113,30 +115,28 @@ template <typename Visit> void Folder::readEntries(Visit visit)
 {
     if (fd_ < 0)
         throw AppError::fromErrno(error_, path_);
-    const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0)
+    if (read_ && ::lseek(fd_, 0, SEEK_SET) != 0)
         throw AppError::fromErrno(errno, path_);
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        const int err = errno;
-        ::close(fd);
-        throw AppError::fromErrno(err, path_);
-    }
-    ::rewinddir(dir);
+    read_ = true;
+    // getdents64 straight on the open descriptor: no second descriptor, no extra checks.
+    alignas(dirent64) char buffer[32768];
     for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (!entry) {
-            const int err = errno;
-            ::closedir(dir);
-            if (err != 0)
-                throw AppError::fromErrno(err, path_);
-            return;
+        const ssize_t got = ::getdents64(fd_, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw AppError::fromErrno(errno, path_);
         }
-        const char* name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        visit(name, entry->d_type);
+        if (got == 0)
+            return;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            at += entry->d_reclen;
+            const char* name = entry->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            visit(name, entry->d_type);
+        }
     }
 }
 

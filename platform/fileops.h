@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-// Questions to the file system that never raise: they answer false or do nothing.
+// Questions to the file system. The free functions never raise: they answer false or -1.
 namespace FileOps {
 
 // The platform's path-length limit.
@@ -29,7 +29,7 @@ bool PathExists(const QString& path);
 int Attributes(const QString& path, int* error = nullptr);
 
 // True when the name marks an entry as hidden (a dot name other than "." and "..").
-bool IsHiddenName(const QString& name);
+bool IsHiddenName(QStringView name);
 
 // True when the path names a regular file (links followed). Opens with O_PATH, so a FIFO,
 // a socket or a device never blocks the caller; they answer false.
@@ -64,7 +64,8 @@ public:
 
     bool ok() const { return fd_ >= 0; }
     int error() const { return error_; }
-    FileId id() const { return id_; }
+    // The folder's identity; false (with error() set) when it cannot be read.
+    bool id(FileId* id);
 
     // The sub-folders (links to folders included), without "." and "..", in the order the
     // directory holds them. Throws AppError when the listing fails.
@@ -80,7 +81,7 @@ private:
 
     int fd_ = -1;
     int error_ = 0;
-    FileId id_;
+    bool read_ = false;
     QString path_;
 };
 

@@ -115,14 +115,17 @@ private:
     QTemporaryDir dir_;
 };
 
-// Makes `files` small files spread over `folders` folders below root (root counts as one),
-// at most `fanout` sub-folders per folder, so 10,000 folders lie four levels deep. Three files
-// in four are ".flv" in varied case, the fourth ".txt". Returns false when something failed.
+// Makes `files` empty files spread evenly over `folders` folders below root (root counts as
+// one and is made when missing), at most `fanout` sub-folders per folder, so 10,000 folders
+// lie four levels deep. Three files in four are ".flv" in varied case, the fourth ".txt", mixed
+// within each folder. Returns false when something failed.
 inline bool MakeTree(const QString& root, int folders, int files, int fanout = 10)
 {
     std::vector<QByteArray> paths;
     paths.reserve(size_t(folders));
     paths.push_back(PathCodec::encode(root));
+    if (::mkdir(paths.front().constData(), 0755) != 0 && errno != EEXIST)
+        return false;
     for (int i = 1; i < folders; ++i) {
         const QByteArray path = paths[size_t((i - 1) / fanout)] + '/' + QByteArray("d") +
                                 QByteArray::number(i).rightJustified(5, '0');
@@ -131,9 +134,10 @@ inline bool MakeTree(const QString& root, int folders, int files, int fanout = 1
         paths.push_back(path);
     }
     static const char* const extensions[] = {"flv", "FLV", "Flv", "txt"};
+    // File j goes to folder j % folders; the extension turns with every round of folders too.
     for (int j = 0; j < files; ++j) {
-        const QByteArray name =
-            "clip" + QByteArray::number(j).rightJustified(6, '0') + '.' + extensions[j % 4];
+        const QByteArray name = "clip" + QByteArray::number(j).rightJustified(6, '0') + '.' +
+                                extensions[(j + j / folders) % 4];
         const QByteArray path = paths[size_t(j % folders)] + '/' + name;
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0)
