@@ -59,7 +59,10 @@ int runRootChild(const QString& tree)
     for (const QString& row : form.list().rows())
         std::printf("row %s\n", PathCodec::encode(row).constData());
     std::printf("messages %d\n", int(form.dialogs.messages.size()));
-    return 0;
+    // The small root has no /proc, which checks run at exit (leak sanitizer) need; the parent
+    // removes the whole tree anyway.
+    std::fflush(stdout);
+    ::_exit(0);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ int runChild(const QStringList& args)
         // [A, X, A]: A can be read when the pass first reaches it, but not the second time.
         const QString a = args.value(1), x = args.value(2);
         walkList = {a + '/', x + '/', a + '/'};
-        form.events.onProcess = [&](int count) {
+        form.events.onProcess = [a](int count) {
             if (count == 2)
                 ::chmod(PathCodec::encode(a).constData(), 0);
         };
