@@ -6,6 +6,8 @@
 class FolderAdder
 {
 public:
+    static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.PushButton3_Click ";
+
     explicit FolderAdder(FormContext& form) : form_(form) {}
     void PushButton3_Click();
 

@@ -1,5 +1,7 @@
 #include "platform/pathcodec.h"
 
+#include <algorithm>
+
 namespace PathCodec {
 
 namespace {
@@ -65,6 +67,9 @@ QString decode(const QByteArray& bytes)
 
 QByteArray encode(const QString& path)
 {
+    // Without any surrogate (nearly every name) the plain conversion is already exact.
+    if (std::none_of(path.cbegin(), path.cend(), [](QChar c) { return c.isSurrogate(); }))
+        return path.toUtf8();
     QByteArray out;
     out.reserve(path.size() * 3);
     const qsizetype n = path.size();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/fileops.h"
+#include "platform/services.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <set>
+#include <vector>
+
+// Expands a walk list (folder paths, each ending with "/") into those folders and every
+// folder below them, level by level, yielding to the window as it goes.
+//
+// Symbolic links are followed, but a folder (device and inode) already entered in the same
+// walk is never entered again and not listed twice, so a link to an ancestor cannot make the
+// walk run away.
+class FolderWalk
+{
+public:
+    static constexpr const char* Location =
+        "in BrenwickTitle2021/08/31.AddFolder.GetSubDirectories2016 ";
+
+    explicit FolderWalk(Services& services) : services_(services) {}
+
+    // Extends walkList in place: its surviving starting entries, then every reachable
+    // sub-folder level by level (only the direct ones when includeSubFolders is false).
+    // Unreadable folders are removed with everything below them.
+    void GetSubDirectories2016(QStringList& walkList, bool includeSubFolders);
+
+private:
+    enum class State {
+        Unchecked, // not looked at by the walk: the final pass checks it on the spot
+        Missing,   // not a folder (any more)
+        Excluded,  // attribute value 22 or 1046: not descended into
+        Repeated,  // a folder this walk has already entered
+        Walked     // looked at; still there
+    };
+    struct Entry {
+        QString path;       // ends with "/"
+        int linkKnown = -1; // 1 when the entry is a symbolic link, -1 when not known yet
+        State state = State::Unchecked;
+    };
+    using Level = std::vector<Entry>;
+
+    void walkLevel(Level& level, Level& below);
+    bool walkEntry(Level& level, qsizetype index, Level& below, bool& reported);
+    bool leaveOut(Level& level, qsizetype index, int errorNumber);
+    void appendSurvivors(const Level& level, QStringList& out);
+
+    Services& services_;
+    std::set<FileOps::FileId> entered_;
+};
