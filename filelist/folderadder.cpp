@@ -4,6 +4,7 @@
 #include "filelist/filelist.h"
 #include "filelist/folderfiles.h"
 #include "filelist/folderwalk.h"
+#include "platform/folderpicker.h"
 #include "platform/guardedroutine.h"
 
 #include <QStringList>
@@ -32,8 +33,7 @@ void FolderAdder::PushButton3_Click()
     guard.step(104, [&] { form_.settings.Save(QStringLiteral("Extension"), extension); });
     guard.step(106, [&] {
         lastFolder = form_.settings.Get(QStringLiteral("LastFolder"), QString());
-        chosen =
-            form_.services.dialogs.pickFolder(QStringLiteral("Please select folder:"), lastFolder);
+        chosen = PickFolder(form_.services.dialogs, QLatin1String(PickFolderPrompt), lastFolder);
     });
     if (guard.test(108, [&] { return chosen.isEmpty(); }))
         return;

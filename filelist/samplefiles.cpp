@@ -1,57 +1,27 @@
 #include "filelist/samplefiles.h"
 
 #include "filelist/filelist.h"
+#include "filelist/folderfiles.h"
 #include "filelist/scramble.h"
 #include "platform/apperror.h"
 #include "platform/fileops.h"
 #include "platform/guardedroutine.h"
-#include "platform/pathcodec.h"
-
-#include <algorithm>
-#include <cerrno>
-
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace
 {
 
 const QString SnapshotSetting = QStringLiteral("Snapshot");
 
-// Names of the regular files directly in folder that match "*.*", sorted without regard to
-// case and then exactly. A missing folder gives no names; any other failure to list it throws.
+// The Samples folder's files as the folder adders list them; a missing folder has none.
 QStringList sampleFolderNames(const QString& folder)
 {
-    const QByteArray native = PathCodec::encode(folder);
-    DIR* dir = ::opendir(native.constData());
-    if (!dir) {
-        const int err = errno;
-        if (err == ENOENT || err == ENOTDIR)
+    try {
+        return ListFolderFiles(folder, QStringLiteral("*.*"));
+    } catch (const AppError& error) {
+        if (error.number() == AppError::PathNotFound)
             return {};
-        throw AppError::fromErrno(err, folder);
+        throw;
     }
-    QStringList names;
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        // "*.*": a literal dot somewhere in the name; "." and ".." are folders anyway.
-        if (!name.contains('.') || name == "." || name == "..")
-            continue;
-        struct stat st {
-        };
-        if (::stat((native + '/' + name).constData(), &st) == 0 && S_ISREG(st.st_mode))
-            names << PathCodec::decode(name);
-        errno = 0;
-    }
-    const int err = errno;
-    ::closedir(dir);
-    if (err != 0)
-        throw AppError::fromErrno(err, folder);
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return names;
 }
 
 } // namespace
