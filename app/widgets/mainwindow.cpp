@@ -5,6 +5,7 @@
 #include "app/widgets/pointerimages.h"
 #include "app/widgets/textprogressbar.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -17,6 +18,14 @@
 
 namespace
 {
+
+// A plain top-level widget reads as a filler to screen readers; this one is the window.
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("MainWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
 
 void setBackground(QWidget* widget, const QColor& colour)
 {
@@ -32,6 +41,11 @@ void setBackground(QWidget* widget, const QColor& colour)
 
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(form)
 {
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(accessibleMainWindow);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -97,12 +111,10 @@ void MainWindow::buildControls()
         cues_.insert(f, CueElement::Frame);
         return f;
     };
-    // Both option groups follow the logic's state, which may leave neither option selected.
     auto option = [&](QWidget* parent, const char* name, const QString& caption,
                       std::optional<CueElement> cue) {
         auto* o = new QRadioButton(caption, parent);
         o->setObjectName(QLatin1String(name));
-        o->setAutoExclusive(false);
         cues_.insert(o, cue);
         return o;
     };
@@ -145,6 +157,7 @@ void MainWindow::buildControls()
     placeTwips(frame3_, 120, 4800, 7800, 1815);
     frame2_ = frame(frame3_, "Frame2", QString());
     placeTwips(frame2_, 480, 510, 6840, 810);
+    frame2_->setAccessibleName(QStringLiteral("Output folder"));
     text1_ = new QLineEdit(frame2_);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setAccessibleName(QStringLiteral("Output folder"));
@@ -176,6 +189,43 @@ void MainWindow::setTabOrders()
         w->setFocusPolicy(Qt::NoFocus);
 }
 
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // The tabled order, with each option group as one stop at its selected option (its
+    // first when none is selected), as arrow keys then move within the group.
+    const auto groupStop = [](QRadioButton* first, QRadioButton* second) -> QWidget* {
+        return second->isChecked() && !first->isChecked() ? second : first;
+    };
+    const QList<QWidget*> stops{listView1_,   groupStop(optMPG_, optAVI_),
+                                pushButton1_, pushButton3_,
+                                pushButton2_, pushButton7_,
+                                pushButton8_, text1_,
+                                pushButton4_, groupStop(option1_, option2_)};
+    const auto stopOf = [&](QWidget* w) -> qsizetype {
+        for (; w && w != this; w = w->parentWidget()) {
+            if (w == optMPG_ || w == optAVI_)
+                return 1;
+            if (w == option1_ || w == option2_)
+                return stops.size() - 1;
+            if (const qsizetype i = stops.indexOf(w); i >= 0)
+                return i;
+        }
+        return -1;
+    };
+    const qsizetype current = stopOf(QApplication::focusWidget());
+    if (current < 0)
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype n = stops.size();
+    for (qsizetype step = 1; step < n; ++step) {
+        QWidget* candidate = stops[((next ? current + step : current - step) % n + n) % n];
+        if (candidate->isEnabled() && candidate->isVisible()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
 void MainWindow::wireState()
 {
     FormControls& c = form_.controls();
@@ -202,7 +252,7 @@ void MainWindow::wireActions()
     connect(text1_, &QLineEdit::textEdited, this,
             [this](const QString& text) { form_.controls().setText1(text); });
 
-    // A click selects; clicking a selected option leaves it selected.
+    // Clicks and arrow keys select; the logic's state decides what shows.
     connect(option1_, &QRadioButton::clicked, this, [this] {
         form_.controls().setOption1(true);
         syncOptions();
@@ -289,14 +339,25 @@ void MainWindow::syncPointer()
 void MainWindow::syncOptions()
 {
     const FormControls& c = form_.controls();
-    const auto show = [](QRadioButton* button, bool selected) {
-        const QSignalBlocker block(button);
-        button->setChecked(selected);
+    // An exclusive group refuses to lose its selected button, yet stored values may leave
+    // neither option selected: drop exclusivity for that moment only.
+    const auto show = [](QRadioButton* first, bool firstSelected, QRadioButton* second,
+                         bool secondSelected) {
+        if (firstSelected)
+            first->setChecked(true);
+        else if (secondSelected)
+            second->setChecked(true);
+        else {
+            first->setAutoExclusive(false);
+            second->setAutoExclusive(false);
+            first->setChecked(false);
+            second->setChecked(false);
+            first->setAutoExclusive(true);
+            second->setAutoExclusive(true);
+        }
     };
-    show(optMPG_, c.optMPG());
-    show(optAVI_, c.optAVI());
-    show(option1_, c.option1());
-    show(option2_, c.option2());
+    show(optMPG_, c.optMPG(), optAVI_, c.optAVI());
+    show(option1_, c.option1(), option2_, c.option2());
 }
 
 void MainWindow::syncFrame2()

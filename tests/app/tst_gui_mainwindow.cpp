@@ -256,13 +256,43 @@ class TestMainWindow : public QObject
         QCOMPARE(control("ProgressBar1")->accessibleName(), QStringLiteral("Processing: clip.flv"));
     }
 
+    void tabOrderFromTheKeyboard_data()
+    {
+        // An option group is one stop: its selected option, or its first when none is.
+        QTest::addColumn<bool>("avi");
+        QTest::addColumn<bool>("option1");
+        QTest::addColumn<bool>("option2");
+        QTest::addColumn<QStringList>("order");
+        const QStringList buttons{"PushButton1", "PushButton3", "PushButton2",
+                                  "PushButton7", "PushButton8", "Text1",
+                                  "PushButton4"};
+        QTest::newRow("as loaded") << false << true << false
+                                   << QStringList{"ListView1", "optMPG"} + buttons +
+                                          QStringList{"Option1"};
+        QTest::newRow("AVI, Option2") << true << false << true
+                                      << QStringList{"ListView1", "optAVI"} + buttons +
+                                             QStringList{"Option2"};
+        QTest::newRow("no save option") << false << false << false
+                                        << QStringList{"ListView1", "optMPG"} + buttons +
+                                               QStringList{"Option1"};
+        // A disabled output folder box is left out.
+        QTest::newRow("Frame2 disabled")
+            << false << false << true
+            << QStringList{"ListView1",   "optMPG",      "PushButton1", "PushButton3",
+                           "PushButton2", "PushButton7", "PushButton8", "Option2"};
+    }
     void tabOrderFromTheKeyboard()
     {
+        QFETCH(bool, avi);
+        QFETCH(bool, option1);
+        QFETCH(bool, option2);
+        QFETCH(QStringList, order);
+        t_->controls().setOptAVI(avi);
+        t_->controls().setOption1(option1);
+        t_->controls().setOption2(option2);
+        t_->controls().setFrame2Enabled(order.contains(QStringLiteral("Text1")));
         showWindow();
-        const QStringList order{"ListView1",   "optMPG",      "optAVI",      "PushButton1",
-                                "PushButton3", "PushButton2", "PushButton7", "PushButton8",
-                                "Text1",       "PushButton4", "Option1",     "Option2",
-                                "ListView1"};
+        order << order.first();
         control("ListView1")->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), control("ListView1"));
         for (qsizetype i = 1; i < order.size(); ++i) {
@@ -282,17 +312,34 @@ class TestMainWindow : public QObject
     {
         showWindow();
         FormControls& c = t_->controls();
-        control("Option2")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(control("Option2"), Qt::Key_Space);
+        QSignalSpy clicks2(&c, &FormControls::option2Clicked);
+        // Arrow keys move within an option group and select.
+        control("Option1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control("Option1"), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), control("Option2"));
         QVERIFY(c.option2());
         QVERIFY(!c.option1());
-        control("optAVI")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(control("optAVI"), Qt::Key_Space);
+        QCOMPARE(clicks2.size(), 1);
+        control("optMPG")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control("optMPG"), Qt::Key_Down);
         QVERIFY(c.optAVI());
         QVERIFY(!qobject_cast<QRadioButton*>(control("optMPG"))->isChecked());
+        // With neither save option selected, Space selects the one with the focus.
+        c.setOption1(false);
+        c.setOption2(false);
+        control("Option1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control("Option1"), Qt::Key_Space);
+        QVERIFY(c.option1());
+        // Typing goes to the output folder; Space presses a button.
         control("Text1")->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(control("Text1"), QStringLiteral("/srv"));
         QCOMPARE(c.text1(), QStringLiteral("/srv"));
+        bool pressed = false;
+        connect(control<QPushButton>("PushButton4"), &QPushButton::clicked, this,
+                [&] { pressed = true; });
+        control("PushButton4")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control("PushButton4"), Qt::Key_Space);
+        QVERIFY(pressed);
     }
 
     void optionClicksSelect()
