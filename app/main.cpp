@@ -41,10 +41,11 @@ int main(int argc, char* argv[])
     dialogs.setOwner(&window);
     styleSheets.setWindow(&window);
 
-    // The window is built hidden; the load fills it before it is shown.
-    form.Form_Load();
+    // The window is built hidden and centred, so a report from the load sits where the
+    // window will appear; the load fills it before it is shown.
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
+    form.Form_Load();
     window.show();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/widgets/fileview.h"
+#include "app/widgets/framestyle.h"
 #include "app/widgets/pointerimages.h"
 #include "app/widgets/textprogressbar.h"
 
@@ -27,19 +28,20 @@ QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* ob
     return nullptr;
 }
 
-void setBackground(QWidget* widget, const QColor& colour)
+void setBackground(QWidget* widget, const QColor& colour, bool fill)
 {
     // Buttons (option buttons too) paint their background in the button role.
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     palette.setColor(widget->backgroundRole(), colour);
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    widget->setAutoFillBackground(fill);
 }
 
 } // namespace
 
-MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(form)
+MainWindow::MainWindow(Form1& form, QWidget* parent)
+    : QWidget(parent), form_(form), frameStyle_(std::make_unique<FrameStyle>())
 {
     static const bool accessibleFactoryInstalled = [] {
         QAccessible::installFactory(accessibleMainWindow);
@@ -108,6 +110,7 @@ void MainWindow::buildControls()
     auto frame = [&](QWidget* parent, const char* name, const QString& title) {
         auto* f = new QGroupBox(title, parent);
         f->setObjectName(QLatin1String(name));
+        f->setStyle(frameStyle_.get());
         cues_.insert(f, CueElement::Frame);
         return f;
     };
@@ -309,6 +312,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+MainWindow::~MainWindow()
+{
+    // The frames use frameStyle_, so they go before it does.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     form_.Form_Unload();
@@ -385,14 +394,16 @@ void MainWindow::applyColours()
     const QPalette system = QApplication::palette();
     const bool skin = form_.controls().skinColours();
     const QColor face = skin ? system.color(QPalette::Button) : QColor(Qt::white);
-    setBackground(this, face);
-    for (QWidget* w : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
-                       static_cast<QWidget*>(frame3_), static_cast<QWidget*>(option1_),
-                       static_cast<QWidget*>(option2_)})
-        setBackground(w, face);
-    const QColor formatBackground = skin ? face : system.color(QPalette::HighlightedText);
-    setBackground(optMPG_, formatBackground);
-    setBackground(optAVI_, formatBackground);
+    setBackground(this, face, true);
+    for (QGroupBox* frame : {frame1_, frame2_, frame3_})
+        setBackground(frame, face, true);
+    // An option painted in its container's colour is left clear, so the frame line that
+    // Option1 overlaps stays whole.
+    setBackground(option1_, face, false);
+    setBackground(option2_, face, false);
+    const QColor format = skin ? face : system.color(QPalette::HighlightedText);
+    setBackground(optMPG_, format, format != face);
+    setBackground(optAVI_, format, format != face);
 
     for (QPushButton* b :
          {pushButton1_, pushButton2_, pushButton3_, pushButton4_, pushButton7_, pushButton8_}) {

@@ -2,13 +2,14 @@
 
 #include "app/pointercues.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class FileView;
+class FrameStyle;
 class Form1;
 class QGroupBox;
 class QLineEdit;
@@ -29,6 +30,7 @@ class MainWindow : public QWidget
         "out of window to reveal full names.";
 
     explicit MainWindow(Form1& form, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Arial where installed, else its metric twin.
     static QString fontFamily();
@@ -80,5 +82,5 @@ class MainWindow : public QWidget
 
     // Which cue each control gives; no value for controls that have none.
     QHash<const QWidget*, std::optional<CueElement>> cues_;
-    QByteArray handImage_;
+    std::unique_ptr<FrameStyle> frameStyle_;
 };

@@ -7,6 +7,7 @@ Exits 77 (skipped) when Xvfb, dbus-run-session, the AT-SPI bus launcher or pyats
 """
 
 import os
+import random
 import shutil
 import signal
 import subprocess
@@ -48,17 +49,29 @@ def outer(program):
     except ImportError:
         skip("pyatspi is not installed (apt-get install python3-pyatspi)")
 
-    # Xvfb picks a free display itself and tells us which.
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end], start_new_session=True,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
+    # A display of our own, away from the low numbers that desktops and other tools take.
+    xvfb = None
+    display = ""
+    for _ in range(10):
+        number = random.randint(100, 999)
+        if os.path.exists("/tmp/.X%d-lock" % number) or \
+                os.path.exists("/tmp/.X11-unix/X%d" % number):
+            continue
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen",
+                                 "0", "1024x768x24", "-nolisten", "tcp"], pass_fds=[write_end],
+                                start_new_session=True, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        os.close(write_end)
         with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            skip("Xvfb did not start")
+            display = pipe.readline().strip()  # written once the server takes connections
+        if display:
+            break
+        end_group(xvfb)
+        xvfb = None
+    if xvfb is None:
+        skip("Xvfb did not start")
+    try:
         env = dict(os.environ, DISPLAY=":" + display)
         inner = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                                 "--inner", program], env=env, timeout=150)
@@ -103,6 +116,8 @@ def inner(program):
             app_process = subprocess.Popen([program], env=env, start_new_session=True)
 
             def find_app():
+                if app_process.poll() is not None:
+                    raise AssertionError("Quorvane ended early with %d" % app_process.returncode)
                 desktop = pyatspi.Registry.getDesktop(0)
                 for i in range(desktop.childCount):
                     app = desktop.getChildAtIndex(i)
