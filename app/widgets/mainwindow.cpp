@@ -337,7 +337,12 @@ void MainWindow::syncPointer()
         setCursor(Qt::WaitCursor);
         break;
     case FormControls::PointerHand:
-        setCursor(cursorFromImage(c.handCursorImage()));
+        // The cue sets the hand on every move over a button; decode the image once.
+        if (!handCursor_ || handImage_ != c.handCursorImage()) {
+            handImage_ = c.handCursorImage();
+            handCursor_ = cursorFromImage(handImage_);
+        }
+        setCursor(*handCursor_);
         break;
     default:
         setCursor(Qt::ArrowCursor);

@@ -2,6 +2,8 @@
 
 #include "app/pointercues.h"
 
+#include <QByteArray>
+#include <QCursor>
 #include <QHash>
 #include <QWidget>
 
@@ -83,4 +85,6 @@ class MainWindow : public QWidget
     // Which cue each control gives; no value for controls that have none.
     QHash<const QWidget*, std::optional<CueElement>> cues_;
     std::unique_ptr<FrameStyle> frameStyle_;
+    QByteArray handImage_;
+    std::optional<QCursor> handCursor_;
 };

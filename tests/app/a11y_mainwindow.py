@@ -50,6 +50,7 @@ def outer(program):
         skip("pyatspi is not installed (apt-get install python3-pyatspi)")
 
     # A display of our own, away from the low numbers that desktops and other tools take.
+    # No reset: the bus launcher leaving the server must not drop the next client.
     xvfb = None
     display = ""
     for _ in range(10):
@@ -58,10 +59,10 @@ def outer(program):
                 os.path.exists("/tmp/.X11-unix/X%d" % number):
             continue
         read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen",
-                                 "0", "1024x768x24", "-nolisten", "tcp"], pass_fds=[write_end],
-                                start_new_session=True, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+        xvfb = subprocess.Popen(["Xvfb", ":%d" % number, "-displayfd", str(write_end),
+                                 "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
+                                pass_fds=[write_end], start_new_session=True,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             display = pipe.readline().strip()  # written once the server takes connections
