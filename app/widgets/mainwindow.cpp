@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>

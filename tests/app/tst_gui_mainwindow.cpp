@@ -263,18 +263,17 @@ class TestMainWindow : public QObject
         QTest::addColumn<bool>("option1");
         QTest::addColumn<bool>("option2");
         QTest::addColumn<QStringList>("order");
-        const QStringList buttons{"PushButton1", "PushButton3", "PushButton2",
-                                  "PushButton7", "PushButton8", "Text1",
-                                  "PushButton4"};
-        QTest::newRow("as loaded") << false << true << false
-                                   << QStringList{"ListView1", "optMPG"} + buttons +
-                                          QStringList{"Option1"};
-        QTest::newRow("AVI, Option2") << true << false << true
-                                      << QStringList{"ListView1", "optAVI"} + buttons +
-                                             QStringList{"Option2"};
-        QTest::newRow("no save option") << false << false << false
-                                        << QStringList{"ListView1", "optMPG"} + buttons +
-                                               QStringList{"Option1"};
+        const QStringList buttons{"PushButton1", "PushButton3", "PushButton2", "PushButton7",
+                                  "PushButton8", "Text1",       "PushButton4"};
+        QTest::newRow("as loaded")
+            << false << true << false
+            << QStringList{"ListView1", "optMPG"} + buttons + QStringList{"Option1"};
+        QTest::newRow("AVI, Option2")
+            << true << false << true
+            << QStringList{"ListView1", "optAVI"} + buttons + QStringList{"Option2"};
+        QTest::newRow("no save option")
+            << false << false << false
+            << QStringList{"ListView1", "optMPG"} + buttons + QStringList{"Option1"};
         // A disabled output folder box is left out.
         QTest::newRow("Frame2 disabled")
             << false << false << true
