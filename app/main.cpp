@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "app/widgets/mainwindow.h"
+#include "app/widgets/pointerimages.h"
 #include "platform/posix/coreeventpump.h"
 #include "platform/posix/immediateexit.h"
 #include "platform/posix/posixprocesslauncher.h"
@@ -19,6 +20,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Pellimor"));
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setDesktopFileName(QStringLiteral("quorvane"));
+    const QIcon icon = applicationIcon();
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
 
     QtDialogs dialogs;
     QtDesktop desktop;
@@ -36,9 +41,11 @@ int main(int argc, char* argv[])
     dialogs.setOwner(&window);
     styleSheets.setWindow(&window);
 
-    form.Form_Load();
+    // The window is built hidden and centred, so a report from the load sits where the
+    // window will appear; the load fills it before it is shown.
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
+    form.Form_Load();
     window.show();
     return QApplication::exec();
 }

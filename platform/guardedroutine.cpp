@@ -2,6 +2,8 @@
 
 #include "platform/errorreport.h"
 
+#include <new>
+
 GuardedRoutine::GuardedRoutine(Dialogs& dialogs, QString location)
     : dialogs_(dialogs), location_(std::move(location))
 {
@@ -9,12 +11,16 @@ GuardedRoutine::GuardedRoutine(Dialogs& dialogs, QString location)
 
 bool GuardedRoutine::step(int line, const std::function<void()>& body)
 {
+    if (stopped_)
+        return false;
     line_ = line;
     try {
         body();
         return true;
     } catch (const AppError& error) {
         fail(error);
+    } catch (const std::bad_alloc&) {
+        fail(AppError(OutOfMemory, QStringLiteral("Out of memory")));
     } catch (const std::exception& error) {
         fail(AppError(0, QString::fromLocal8Bit(error.what())));
     }
@@ -23,9 +29,11 @@ bool GuardedRoutine::step(int line, const std::function<void()>& body)
 
 bool GuardedRoutine::test(int line, const std::function<bool()>& condition)
 {
+    if (stopped_)
+        return false;
     bool answer = true;
     step(line, [&] { answer = condition(); });
-    return answer;
+    return !stopped_ && answer;
 }
 
 void GuardedRoutine::handleFirst(int number, std::function<void(const AppError&)> handler)

@@ -16,18 +16,21 @@
 //   if (g.test(102, [&] { return folder.isEmpty(); })) return;
 class GuardedRoutine
 {
-public:
+  public:
     GuardedRoutine(Dialogs& dialogs, QString location);
 
-    // Runs body as step `line`. Returns true when it finished without an error.
+    static constexpr int OutOfMemory = 7;
+
+    // Runs body as step `line`. Returns true when it finished without an error. Once the
+    // routine is stopped, steps no longer run.
     bool step(int line, const std::function<void()>& body);
 
     // A conditional step: the test's answer, or true when the test itself failed (a failing
-    // test counts as passed, so the step's body runs).
+    // test counts as passed, so the step's body runs). False once the routine is stopped.
     bool test(int line, const std::function<bool()>& condition);
 
     // Lets the routine word one error number in its own words first: the handler runs
-    // instead of the report, and the routine is marked stopped.
+    // instead of the report, and the routine is marked stopped: later steps do not run.
     void handleFirst(int number, std::function<void(const AppError&)> handler);
 
     // True once a handleFirst handler has run; the routine should end.
@@ -40,7 +43,7 @@ public:
     // Reports an error that happened at `line` (for routines that catch on their own).
     void report(int line, const QString& description);
 
-private:
+  private:
     void fail(const AppError& error);
 
     Dialogs& dialogs_;

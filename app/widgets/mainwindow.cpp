@@ -1,8 +1,419 @@
 #include "app/widgets/mainwindow.h"
 
 #include "app/form1.h"
+#include "app/widgets/fileview.h"
+#include "app/widgets/framestyle.h"
+#include "app/widgets/pointerimages.h"
+#include "app/widgets/textprogressbar.h"
 
-MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(form)
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
 {
-    setFixedSize(536, 520);
+
+// A plain top-level widget reads as a filler to screen readers; this one is the window.
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("MainWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+void setBackground(QWidget* widget, const QColor& colour, bool fill)
+{
+    // Buttons (option buttons too) paint their background in the button role.
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(widget->backgroundRole(), colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(fill);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Form1& form, QWidget* parent)
+    : QWidget(parent), form_(form), frameStyle_(std::make_unique<FrameStyle>())
+{
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(accessibleMainWindow);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    const QIcon icon = applicationIcon();
+    if (!icon.isNull())
+        setWindowIcon(icon);
+
+    QFont windowFont(fontFamily());
+    windowFont.setPointSizeF(9);
+    windowFont.setBold(true);
+    setFont(windowFont);
+
+    buildControls();
+    setTabOrders();
+    wireState();
+    wireActions();
+    watchPointerMoves();
+
+    syncCaption();
+    syncPointer();
+    syncOptions();
+    syncFrame2();
+    syncText1();
+    syncProgress();
+    applyColours();
+}
+
+QString MainWindow::fontFamily()
+{
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"))
+                                      ? QStringLiteral("Arial")
+                                      : QStringLiteral("Liberation Sans");
+    return family;
+}
+
+int MainWindow::pixels(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+void MainWindow::placeTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+void MainWindow::buildControls()
+{
+    QFont buttonFont = font();
+    buttonFont.setPointSizeF(11.25);
+    auto button = [&](QWidget* parent, const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(buttonFont);
+        b->setAutoDefault(false);
+        cues_.insert(b, CueElement::Button);
+        return b;
+    };
+    auto frame = [&](QWidget* parent, const char* name, const QString& title) {
+        auto* f = new QGroupBox(title, parent);
+        f->setObjectName(QLatin1String(name));
+        f->setStyle(frameStyle_.get());
+        cues_.insert(f, CueElement::Frame);
+        return f;
+    };
+    auto option = [&](QWidget* parent, const char* name, const QString& caption,
+                      std::optional<CueElement> cue) {
+        auto* o = new QRadioButton(caption, parent);
+        o->setObjectName(QLatin1String(name));
+        cues_.insert(o, cue);
+        return o;
+    };
+
+    cues_.insert(this, CueElement::Background);
+
+    listView1_ = new FileView(form_, this);
+    listView1_->setObjectName(QStringLiteral("ListView1"));
+    listView1_->setToolTip(QLatin1String(ListToolTip));
+    listView1_->setAccessibleName(QLatin1String(ListViewModel::ColumnTitle));
+    listView1_->setAccessibleDescription(QLatin1String(ListToolTip));
+    placeTwips(listView1_, 120, 120, 7800, 2535);
+    cues_.insert(listView1_, CueElement::List);
+    cues_.insert(listView1_->viewport(), CueElement::List);
+
+    progressBar1_ = new TextProgressBar(this);
+    progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    placeTwips(progressBar1_, 120, 7270, 7800, 405);
+    cues_.insert(progressBar1_, std::nullopt);
+
+    frame1_ = frame(this, "Frame1", QStringLiteral("Output Options"));
+    placeTwips(frame1_, 120, 3720, 7800, 1020);
+    optMPG_ = option(frame1_, "optMPG", QStringLiteral("Convert To MPEG"), std::nullopt);
+    placeTwips(optMPG_, 240, 300, 2655, 255);
+    optAVI_ = option(frame1_, "optAVI", QStringLiteral("Convert To AVI"), std::nullopt);
+    placeTwips(optAVI_, 240, 650, 3375, 255);
+
+    pushButton1_ = button(this, "PushButton1", QStringLiteral("Add FLV File(s)"));
+    placeTwips(pushButton1_, 120, 2750, 3840, 405);
+    pushButton3_ = button(this, "PushButton3", QStringLiteral("Add All FLV File(s) In Folder"));
+    placeTwips(pushButton3_, 4080, 2750, 3840, 405);
+    pushButton2_ = button(this, "PushButton2", QStringLiteral("Start Converting"));
+    placeTwips(pushButton2_, 120, 6750, 7800, 405);
+    pushButton7_ = button(this, "PushButton7", QStringLiteral("Clear List"));
+    placeTwips(pushButton7_, 120, 3260, 3840, 405);
+    pushButton8_ = button(this, "PushButton8", QStringLiteral("Load Sample/Example Files"));
+    placeTwips(pushButton8_, 4080, 3260, 3840, 405);
+
+    frame3_ = frame(this, "Frame3", QStringLiteral("Save Option"));
+    placeTwips(frame3_, 120, 4800, 7800, 1815);
+    frame2_ = frame(frame3_, "Frame2", QString());
+    placeTwips(frame2_, 480, 510, 6840, 810);
+    frame2_->setAccessibleName(QStringLiteral("Output folder"));
+    text1_ = new QLineEdit(frame2_);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setAccessibleName(QStringLiteral("Output folder"));
+    placeTwips(text1_, 240, 300, 5670, 345);
+    cues_.insert(text1_, CueElement::TextBox);
+    pushButton4_ = button(frame2_, "PushButton4", QStringLiteral("..."));
+    pushButton4_->setAccessibleDescription(QStringLiteral("Choose the output folder"));
+    placeTwips(pushButton4_, 6000, 300, 600, 345);
+    option1_ = option(frame3_, "Option1", QStringLiteral("Save results to this folder:"),
+                      CueElement::Option);
+    placeTwips(option1_, 240, 300, 3615, 255);
+    option2_ = option(frame3_, "Option2", QStringLiteral("Save results in folder of original file"),
+                      CueElement::Option);
+    placeTwips(option2_, 240, 1410, 3615, 255);
+}
+
+void MainWindow::setTabOrders()
+{
+    // Frames and the progress bar take no focus; the rest follow the design's tab order.
+    const QList<QWidget*> order{listView1_,   optMPG_,      optAVI_,      pushButton1_,
+                                pushButton3_, pushButton2_, pushButton7_, pushButton8_,
+                                text1_,       pushButton4_, option1_,     option2_};
+    for (QWidget* w : order)
+        w->setFocusPolicy(Qt::StrongFocus);
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    for (QWidget* w : {static_cast<QWidget*>(progressBar1_), static_cast<QWidget*>(frame1_),
+                       static_cast<QWidget*>(frame2_), static_cast<QWidget*>(frame3_)})
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // The tabled order, with each option group as one stop at its selected option (its
+    // first when none is selected), as arrow keys then move within the group.
+    const auto groupStop = [](QRadioButton* first, QRadioButton* second) -> QWidget* {
+        return second->isChecked() && !first->isChecked() ? second : first;
+    };
+    const QList<QWidget*> stops{listView1_,   groupStop(optMPG_, optAVI_),
+                                pushButton1_, pushButton3_,
+                                pushButton2_, pushButton7_,
+                                pushButton8_, text1_,
+                                pushButton4_, groupStop(option1_, option2_)};
+    const auto stopOf = [&](QWidget* w) -> qsizetype {
+        for (; w && w != this; w = w->parentWidget()) {
+            if (w == optMPG_ || w == optAVI_)
+                return 1;
+            if (w == option1_ || w == option2_)
+                return stops.size() - 1;
+            if (const qsizetype i = stops.indexOf(w); i >= 0)
+                return i;
+        }
+        return -1;
+    };
+    const qsizetype current = stopOf(QApplication::focusWidget());
+    if (current < 0)
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype n = stops.size();
+    for (qsizetype step = 1; step < n; ++step) {
+        QWidget* candidate = stops[((next ? current + step : current - step) % n + n) % n];
+        if (candidate->isEnabled() && candidate->isVisible()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+void MainWindow::wireState()
+{
+    FormControls& c = form_.controls();
+    connect(&c, &FormControls::captionChanged, this, &MainWindow::syncCaption);
+    connect(&c, &FormControls::pointerChanged, this, &MainWindow::syncPointer);
+    connect(&c, &FormControls::cursorImagesChanged, this, &MainWindow::syncPointer);
+    connect(&c, &FormControls::formatChanged, this, &MainWindow::syncOptions);
+    connect(&c, &FormControls::optionsChanged, this, &MainWindow::syncOptions);
+    connect(&c, &FormControls::frame2EnabledChanged, this, &MainWindow::syncFrame2);
+    connect(&c, &FormControls::text1Changed, this, &MainWindow::syncText1);
+    connect(&c, &FormControls::progressChanged, this, &MainWindow::syncProgress);
+    connect(&c, &FormControls::skinColoursChanged, this, &MainWindow::applyColours);
+}
+
+void MainWindow::wireActions()
+{
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { form_.PushButton1_Click(); });
+    connect(pushButton2_, &QPushButton::clicked, this, [this] { form_.PushButton2_Click(); });
+    connect(pushButton3_, &QPushButton::clicked, this, [this] { form_.PushButton3_Click(); });
+    connect(pushButton4_, &QPushButton::clicked, this, [this] { form_.PushButton4_Click(); });
+    connect(pushButton7_, &QPushButton::clicked, this, [this] { form_.PushButton7_Click(); });
+    connect(pushButton8_, &QPushButton::clicked, this, [this] { form_.PushButton8_Click(); });
+
+    connect(text1_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { form_.controls().setText1(text); });
+
+    // Clicks and arrow keys select; the logic's state decides what shows.
+    connect(option1_, &QRadioButton::clicked, this, [this] {
+        form_.controls().setOption1(true);
+        syncOptions();
+    });
+    connect(option2_, &QRadioButton::clicked, this, [this] {
+        form_.controls().setOption2(true);
+        syncOptions();
+    });
+    connect(optMPG_, &QRadioButton::clicked, this, [this] {
+        form_.controls().setOptMPG(true);
+        syncOptions();
+    });
+    connect(optAVI_, &QRadioButton::clicked, this, [this] {
+        form_.controls().setOptAVI(true);
+        syncOptions();
+    });
+}
+
+void MainWindow::watchPointerMoves()
+{
+    setMouseTracking(true);
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        // A move the control does not take goes on to its parents; act only where it
+        // arrives first, at the control under the pointer.
+        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        QWidget* under = childAt(mapFromGlobal(global));
+        if (!under)
+            under = this;
+        if (watched == under) {
+            // Disabled controls pass their moves on to their container.
+            for (QWidget* w = under; w; w = w == this ? nullptr : w->parentWidget()) {
+                if (!w->isEnabled())
+                    continue;
+                const auto it = cues_.constFind(w);
+                if (it == cues_.constEnd())
+                    continue;
+                if (it->has_value()) {
+                    emit pointerMovedOver(**it);
+                    form_.pointerMoved(**it);
+                }
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+MainWindow::~MainWindow()
+{
+    // The frames use frameStyle_, so they go before it does.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    form_.Form_Unload();
+    event->accept();
+}
+
+void MainWindow::syncCaption()
+{
+    setWindowTitle(form_.controls().caption());
+}
+
+void MainWindow::syncPointer()
+{
+    const FormControls& c = form_.controls();
+    switch (c.pointer()) {
+    case FormControls::PointerBusy:
+        setCursor(Qt::WaitCursor);
+        break;
+    case FormControls::PointerHand:
+        // The cue sets the hand on every move over a button; decode the image once.
+        if (!handCursor_ || handImage_ != c.handCursorImage()) {
+            handImage_ = c.handCursorImage();
+            handCursor_ = cursorFromImage(handImage_);
+        }
+        setCursor(*handCursor_);
+        break;
+    default:
+        setCursor(Qt::ArrowCursor);
+        break;
+    }
+}
+
+void MainWindow::syncOptions()
+{
+    const FormControls& c = form_.controls();
+    // An exclusive group refuses to lose its selected button, yet stored values may leave
+    // neither option selected: drop exclusivity for that moment only.
+    const auto show = [](QRadioButton* first, bool firstSelected, QRadioButton* second,
+                         bool secondSelected) {
+        if (firstSelected)
+            first->setChecked(true);
+        else if (secondSelected)
+            second->setChecked(true);
+        else {
+            first->setAutoExclusive(false);
+            second->setAutoExclusive(false);
+            first->setChecked(false);
+            second->setChecked(false);
+            first->setAutoExclusive(true);
+            second->setAutoExclusive(true);
+        }
+    };
+    show(optMPG_, c.optMPG(), optAVI_, c.optAVI());
+    show(option1_, c.option1(), option2_, c.option2());
+}
+
+void MainWindow::syncFrame2()
+{
+    frame2_->setEnabled(form_.controls().frame2Enabled());
+}
+
+void MainWindow::syncText1()
+{
+    const QString text = form_.controls().text1();
+    if (text1_->text() != text)
+        text1_->setText(text);
+}
+
+void MainWindow::syncProgress()
+{
+    const FormControls& c = form_.controls();
+    progressBar1_->setValue(qRound(c.progressValue()));
+    progressBar1_->setBarText(c.progressText());
+}
+
+void MainWindow::applyColours()
+{
+    // White by design; with a skin, the window, frames and options take the button face.
+    const QPalette system = QApplication::palette();
+    const bool skin = form_.controls().skinColours();
+    const QColor face = skin ? system.color(QPalette::Button) : QColor(Qt::white);
+    setBackground(this, face, true);
+    for (QGroupBox* frame : {frame1_, frame2_, frame3_})
+        setBackground(frame, face, true);
+    // An option painted in its container's colour is left clear, so the frame line that
+    // Option1 overlaps stays whole.
+    setBackground(option1_, face, false);
+    setBackground(option2_, face, false);
+    const QColor format = skin ? face : system.color(QPalette::HighlightedText);
+    setBackground(optMPG_, format, format != face);
+    setBackground(optAVI_, format, format != face);
+
+    for (QPushButton* b :
+         {pushButton1_, pushButton2_, pushButton3_, pushButton4_, pushButton7_, pushButton8_}) {
+        QPalette palette = b->palette();
+        palette.setColor(QPalette::Button, Qt::white);
+        palette.setColor(QPalette::ButtonText, system.color(QPalette::ButtonText));
+        b->setPalette(palette);
+    }
 }

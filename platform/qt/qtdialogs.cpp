@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -36,6 +37,8 @@ Dialogs::Answer QtDialogs::messageBox(const QString& text, const QString& captio
 {
     QMessageBox box(owner_);
     box.setWindowTitle(caption);
+    // Descriptions may quote file names; never let one read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(forScreen(text));
     switch (icon) {
     case Icon::None:
@@ -64,10 +67,16 @@ Dialogs::Answer QtDialogs::messageBox(const QString& text, const QString& captio
 QString QtDialogs::inputBox(const QString& prompt, const QString& title,
                             const QString& defaultAnswer)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(owner_, title, forScreen(prompt),
-                                                 QLineEdit::Normal, defaultAnswer, &ok);
-    return ok ? answer : QString();
+    QInputDialog dialog(owner_);
+    dialog.setWindowTitle(title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(forScreen(prompt));
+    dialog.setTextValue(defaultAnswer);
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
 }
 
 namespace {

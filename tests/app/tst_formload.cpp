@@ -1,0 +1,314 @@
+#include "app/apptitle.h"
+#include "app/desktopfolder.h"
+#include "app/formload.h"
+#include "platform/errorreport.h"
+#include "pointerfixture.h"
+#include "testform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+const QString Location = QStringLiteral("in Kelvardo2021/08/31.Form1.Form_Load ");
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString desktopWithSlash()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/');
+}
+
+} // namespace
+
+class TestFormLoad : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void firstStartUsesDefaults()
+    {
+        TestForm t;
+        QSignalSpy text1Changes(&t.controls(), &FormControls::text1Changed);
+        t.form->Form_Load();
+        QVERIFY(t.dialogs.messages.isEmpty());
+        QCOMPARE(t.controls().caption(), QStringLiteral("Quorvane"));
+        QCOMPARE(t.controls().appTitle(), ShortenedTitle(QLatin1String(ProductTitle)));
+        QCOMPARE(t.controls().text1(), desktopWithSlash());
+        QVERIFY(t.controls().text1().endsWith(QLatin1Char('/')));
+        QVERIFY(t.controls().option1());
+        QVERIFY(!t.controls().option2());
+        QVERIFY(t.controls().frame2Enabled());
+        QVERIFY(t.controls().optMPG());
+        QCOMPARE(t.list().columnTitle(), QStringLiteral("FLV File(s)"));
+        QCOMPARE(t.list().columnWidthTwips(), 7000);
+        QVERIFY(t.controls().handCursorImage().isEmpty());
+        // The change handler ran with the restored text; it stores it.
+        QCOMPARE(text1Changes.size(), 1);
+        QCOMPARE(text1Changes[0][0].toString(), desktopWithSlash());
+        QEXPECT_FAIL("", "Text1_Change stores the output folder once the output options are in",
+                     Continue);
+        QCOMPARE(t.settings.Get(QStringLiteral("Output Folder"), QStringLiteral("<missing>")),
+                 desktopWithSlash());
+    }
+
+    void storedOptionsAreRestored_data()
+    {
+        QTest::addColumn<QString>("stored1"); // empty: the key is missing
+        QTest::addColumn<QString>("stored2");
+        QTest::addColumn<bool>("option1");
+        QTest::addColumn<bool>("option2");
+        QTest::addColumn<bool>("unchanged"); // the stored values come out as they went in
+        QTest::newRow("missing") << ""
+                                 << "" << true << false << true;
+        QTest::newRow("False/True") << "False"
+                                    << "True" << false << true << true;
+        QTest::newRow("True/False") << "True"
+                                    << "False" << true << false << true;
+        QTest::newRow("0 reads false") << "0"
+                                       << "" << false << false << true;
+        QTest::newRow("numbers") << "0"
+                                 << "1" << false << true << true;
+        QTest::newRow("both false") << "False"
+                                    << "False" << false << false << true;
+        QTest::newRow("any case") << "true"
+                                  << "FALSE" << true << false << true;
+        // Two selected options cannot both stay: the later one wins, as clicking it would.
+        QTest::newRow("both true") << "True"
+                                   << "True" << false << true << false;
+    }
+    void storedOptionsAreRestored()
+    {
+        QFETCH(QString, stored1);
+        QFETCH(QString, stored2);
+        QFETCH(bool, option1);
+        QFETCH(bool, option2);
+        QFETCH(bool, unchanged);
+        TestForm t;
+        if (!stored1.isEmpty())
+            t.settings.Save(QStringLiteral("Option1"), stored1);
+        if (!stored2.isEmpty())
+            t.settings.Save(QStringLiteral("Option2"), stored2);
+        t.form->Form_Load();
+        QVERIFY(t.dialogs.messages.isEmpty());
+        QCOMPARE(t.controls().option1(), option1);
+        QCOMPARE(t.controls().option2(), option2);
+        QCOMPARE(t.controls().frame2Enabled(), option1);
+        QVERIFY(t.controls().optMPG());
+        // Whatever the handlers stored back during the load reads the same.
+        if (!unchanged)
+            return;
+        if (!stored1.isEmpty())
+            QCOMPARE(Settings::toBool(t.settings.Get(QStringLiteral("Option1"), "")), option1);
+        if (!stored2.isEmpty())
+            QCOMPARE(Settings::toBool(t.settings.Get(QStringLiteral("Option2"), "")), option2);
+    }
+
+    void storedOutputFolderIsRestored_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty stays empty") << "";
+        QTest::newRow("folder") << "/srv/videos/out/";
+        QTest::newRow("typed without slash") << "/srv/videos/out";
+    }
+    void storedOutputFolderIsRestored()
+    {
+        QFETCH(QString, stored);
+        TestForm t;
+        t.settings.Save(QStringLiteral("Output Folder"), stored);
+        t.form->Form_Load();
+        QCOMPARE(t.controls().text1(), stored);
+        QCOMPARE(t.settings.Get(QStringLiteral("Output Folder"), QStringLiteral("<missing>")),
+                 stored);
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    void handPointerIsLoaded()
+    {
+        TestForm t;
+        const QByteArray cursor = tinyCursor();
+        writeFile(t.programFolder + QStringLiteral("/HAND-M.CUR"), cursor);
+        t.form->Form_Load();
+        QVERIFY(t.dialogs.messages.isEmpty());
+        QCOMPARE(t.controls().handCursorImage(), cursor);
+    }
+
+    void unreadableHandPointerIsReportedAtLine106_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("a folder") << 0;
+        QTest::newRow("not a pointer image") << 1;
+        QTest::newRow("empty file") << 2;
+        QTest::newRow("a fifo") << 3;
+    }
+    void unreadableHandPointerIsReportedAtLine106()
+    {
+        QFETCH(int, kind);
+        TestForm t;
+        const QString path = t.programFolder + QStringLiteral("/HAND-M.CUR");
+        switch (kind) {
+        case 0:
+            QVERIFY(QDir().mkpath(path));
+            break;
+        case 1:
+            writeFile(path, "GIF89a not a cursor at all");
+            break;
+        case 2:
+            writeFile(path, QByteArray());
+            break;
+        case 3:
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            break;
+        }
+        t.form->Form_Load();
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        const FakeDialogs::Message& report = t.dialogs.messages[0];
+        QCOMPARE(report.caption, QStringLiteral("Application Error"));
+        QCOMPARE(report.icon, Dialogs::Icon::Warning);
+        QVERIFY2(report.text.contains(
+                     QStringLiteral("\r\nin Kelvardo2021/08/31.Form1.Form_Load at line 106\r\r")),
+                 qPrintable(report.text));
+        // The window keeps the standard pointers and the load goes on to its end.
+        QVERIFY(t.controls().handCursorImage().isEmpty());
+        QCOMPARE(t.controls().text1(), desktopWithSlash());
+        QCOMPARE(t.list().columnTitle(), QStringLiteral("FLV File(s)"));
+        QVERIFY(t.controls().frame2Enabled());
+    }
+
+    void handPointerTheUserMayNotRead()
+    {
+        // Root reads anything, so the load runs again as an unprivileged user.
+        if (::geteuid() != 0)
+            QSKIP("needs root to switch to an unprivileged user");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("setpriv is not installed");
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quorvane-formload-XXXXXX"));
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+        const QString cursor = dir.filePath(QStringLiteral("HAND-M.CUR"));
+        writeFile(cursor, tinyCursor());
+        QVERIFY(QFile::setPermissions(cursor, QFile::ReadOwner | QFile::WriteOwner));
+
+        QProcess child;
+        child.start(setpriv,
+                    {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("--load-as-child"), dir.path()});
+        QVERIFY(child.waitForFinished(30000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(child.exitCode() == 0, qPrintable(child.readAllStandardError()));
+        QCOMPARE(out.count(QStringLiteral("<report>")), 1);
+        QVERIFY2(out.contains(QStringLiteral("Permission denied")), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("\\r\\nin Kelvardo2021/08/31.Form1.Form_Load at line "
+                                             "106\\r\\r")),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("<column>FLV File(s)")), qPrintable(out));
+    }
+
+    void homePageOnOneStartInAHundred_data()
+    {
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("7 opens") << 7 << true;
+        QTest::newRow("1") << 1 << false;
+        QTest::newRow("6") << 6 << false;
+        QTest::newRow("8") << 8 << false;
+        QTest::newRow("100") << 100 << false;
+    }
+    void homePageOnOneStartInAHundred()
+    {
+        QFETCH(int, draw);
+        QFETCH(bool, opened);
+        TestForm t;
+        t.clock.randoms.enqueue(draw);
+        t.form->Form_Load();
+        QVERIFY(t.clock.seeded);
+        QCOMPARE(t.desktop.opened, opened ? QStringList{QLatin1String(HomePage)} : QStringList{});
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    void homePageFailureIsReportedAtLine108()
+    {
+        TestForm t;
+        t.clock.randoms.enqueue(7);
+        t.desktop.succeed = false;
+        t.form->Form_Load();
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("Form_Load at line 108\r\r")));
+        QCOMPARE(t.controls().text1(), desktopWithSlash());
+    }
+
+    void severalFailuresGiveOneReportEach()
+    {
+        TestForm t;
+        QVERIFY(QDir().mkpath(t.programFolder + QStringLiteral("/HAND-M.CUR")));
+        t.clock.randoms.enqueue(7);
+        t.desktop.succeed = false;
+        t.form->Form_Load();
+        QCOMPARE(t.dialogs.messages.size(), 2);
+        QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("at line 106\r\r")));
+        QVERIFY(t.dialogs.messages[1].text.contains(QStringLiteral("at line 108\r\r")));
+    }
+
+    void desktopFolderHasTrailingSlash()
+    {
+        QCOMPARE(SpecialFolderPath(SpecialFolder::Desktop),
+                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QCOMPARE(DesktopFolder(), desktopWithSlash());
+        QCOMPARE(SpecialFolderPath(42), QString());
+    }
+};
+
+// Loads a form whose program folder is `folder` and prints its reports, for the test above.
+static int loadAsChild(const QString& folder)
+{
+    FakeDialogs dialogs;
+    FakeDesktop desktop;
+    FakeProcessLauncher processes;
+    FakeClock clock;
+    FakeCursorPosition cursor;
+    FakeEventPump events;
+    FakeProgramExit programExit;
+    FakeStyleSheetHost styleSheets;
+    Services services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets};
+    QTemporaryDir settingsDir;
+    SettingsStore settings(settingsDir.filePath(QStringLiteral("Quorvane.conf")));
+    Form1 form(services, settings, folder);
+    form.Form_Load();
+    QTextStream out(stdout);
+    for (const FakeDialogs::Message& m : dialogs.messages) {
+        QString text = m.text;
+        text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+        text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        out << "<report>" << text << "\n";
+    }
+    out << "<column>" << form.list().columnTitle() << "\n";
+    return 0;
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--load-as-child") == 0)
+        return loadAsChild(QFile::decodeName(argv[2]));
+    TestFormLoad test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_formload.moc"

@@ -1,0 +1,548 @@
+#include "app/form1.h"
+#include "app/widgets/fileview.h"
+#include "app/widgets/mainwindow.h"
+#include "app/widgets/textprogressbar.h"
+#include "platform/errorreport.h"
+#include "platform/posix/coreeventpump.h"
+#include "platform/posix/immediateexit.h"
+#include "platform/qt/qtdialogs.h"
+#include "pointerfixture.h"
+#include "testform.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+// Where an option button's round indicator sits.
+const QPoint OnIndicator(8, 8);
+
+int px(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+  private:
+    std::unique_ptr<TestForm> t_;
+    std::unique_ptr<MainWindow> w_;
+
+    template <typename T = QWidget> T* control(const char* name)
+    {
+        auto* widget = w_->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qWarning("no control %s", name);
+        return widget;
+    }
+    void showWindow()
+    {
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    }
+
+  private slots:
+    void init()
+    {
+        t_ = std::make_unique<TestForm>();
+        w_ = std::make_unique<MainWindow>(*t_->form);
+    }
+    void cleanup()
+    {
+        w_.reset();
+        t_.reset();
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("ListView1") << "ListView1"
+                                   << "Form1" << QRect(120, 120, 7800, 2535);
+        QTest::newRow("ProgressBar1") << "ProgressBar1"
+                                      << "Form1" << QRect(120, 7270, 7800, 405);
+        QTest::newRow("Frame1") << "Frame1"
+                                << "Form1" << QRect(120, 3720, 7800, 1020);
+        QTest::newRow("optMPG") << "optMPG"
+                                << "Frame1" << QRect(240, 300, 2655, 255);
+        QTest::newRow("optAVI") << "optAVI"
+                                << "Frame1" << QRect(240, 650, 3375, 255);
+        QTest::newRow("PushButton1") << "PushButton1"
+                                     << "Form1" << QRect(120, 2750, 3840, 405);
+        QTest::newRow("PushButton3") << "PushButton3"
+                                     << "Form1" << QRect(4080, 2750, 3840, 405);
+        QTest::newRow("PushButton2") << "PushButton2"
+                                     << "Form1" << QRect(120, 6750, 7800, 405);
+        QTest::newRow("PushButton7") << "PushButton7"
+                                     << "Form1" << QRect(120, 3260, 3840, 405);
+        QTest::newRow("PushButton8") << "PushButton8"
+                                     << "Form1" << QRect(4080, 3260, 3840, 405);
+        QTest::newRow("Frame3") << "Frame3"
+                                << "Form1" << QRect(120, 4800, 7800, 1815);
+        QTest::newRow("Frame2") << "Frame2"
+                                << "Frame3" << QRect(480, 510, 6840, 810);
+        QTest::newRow("Text1") << "Text1"
+                               << "Frame2" << QRect(240, 300, 5670, 345);
+        QTest::newRow("PushButton4") << "PushButton4"
+                                     << "Frame2" << QRect(6000, 300, 600, 345);
+        QTest::newRow("Option1") << "Option1"
+                                 << "Frame3" << QRect(240, 300, 3615, 255);
+        QTest::newRow("Option2") << "Option2"
+                                 << "Frame3" << QRect(240, 1410, 3615, 255);
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QRect, twips);
+        QWidget* widget = control(qPrintable(name));
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), container);
+        QCOMPARE(widget->geometry(),
+                 QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+        // Everything fits inside its container.
+        QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Frame1") << "Frame1"
+                                << "Output Options";
+        QTest::newRow("optMPG") << "optMPG"
+                                << "Convert To MPEG";
+        QTest::newRow("optAVI") << "optAVI"
+                                << "Convert To AVI";
+        QTest::newRow("PushButton1") << "PushButton1"
+                                     << "Add FLV File(s)";
+        QTest::newRow("PushButton3") << "PushButton3"
+                                     << "Add All FLV File(s) In Folder";
+        QTest::newRow("PushButton2") << "PushButton2"
+                                     << "Start Converting";
+        QTest::newRow("PushButton7") << "PushButton7"
+                                     << "Clear List";
+        QTest::newRow("PushButton8") << "PushButton8"
+                                     << "Load Sample/Example Files";
+        QTest::newRow("Frame3") << "Frame3"
+                                << "Save Option";
+        QTest::newRow("Frame2") << "Frame2"
+                                << "";
+        QTest::newRow("PushButton4") << "PushButton4"
+                                     << "...";
+        QTest::newRow("Option1") << "Option1"
+                                 << "Save results to this folder:";
+        QTest::newRow("Option2") << "Option2"
+                                 << "Save results in folder of original file";
+        QTest::newRow("ProgressBar1") << "ProgressBar1"
+                                      << "Progress Bar";
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QWidget* widget = control(qPrintable(name));
+        QVERIFY(widget);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            QCOMPARE(button->text(), caption);
+        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            QCOMPARE(frame->title(), caption);
+        else if (auto* bar = qobject_cast<QProgressBar*>(widget))
+            QCOMPARE(bar->text(), caption);
+        else
+            QFAIL("unexpected kind of control");
+    }
+
+    void kinds()
+    {
+        QVERIFY(control<FileView>("ListView1"));
+        QVERIFY(control<QProgressBar>("ProgressBar1"));
+        QVERIFY(control<QLineEdit>("Text1"));
+        for (const char* name : {"Frame1", "Frame2", "Frame3"})
+            QVERIFY(control<QGroupBox>(name));
+        for (const char* name : {"optMPG", "optAVI", "Option1", "Option2"})
+            QVERIFY(control<QRadioButton>(name));
+        for (const char* name : {"PushButton1", "PushButton2", "PushButton3", "PushButton4",
+                                 "PushButton7", "PushButton8"})
+            QVERIFY(control<QPushButton>(name));
+        QCOMPARE(w_->findChildren<QAbstractButton*>().size(), 10);
+    }
+
+    void windowIsFixedWithoutMaximize()
+    {
+        showWindow();
+        QCOMPARE(w_->size(), QSize(536, 520));
+        QCOMPARE(w_->minimumSize(), QSize(536, 520));
+        QCOMPARE(w_->maximumSize(), QSize(536, 520));
+        const Qt::WindowFlags flags = w_->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+    }
+
+    void fontsAndToolTip()
+    {
+        const QString family = MainWindow::fontFamily();
+        QVERIFY(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"));
+        QCOMPARE(w_->font().family(), family);
+        QVERIFY(w_->font().bold());
+        QCOMPARE(w_->font().pointSizeF(), 9.0);
+        for (const char* name : {"ListView1", "Frame1", "optMPG", "Option2", "Text1"}) {
+            QCOMPARE(control(name)->font().pointSizeF(), 9.0);
+            QVERIFY(control(name)->font().bold());
+        }
+        for (const char* name : {"PushButton1", "PushButton4", "PushButton8"}) {
+            const QFont font = control(name)->font();
+            QCOMPARE(font.family(), family);
+            QCOMPARE(font.pointSizeF(), 11.25);
+            QVERIFY(font.bold());
+        }
+        QCOMPARE(control("ListView1")->toolTip(),
+                 QStringLiteral("Drag and drop files here. Double-click item to remove it. Move | "
+                                "line to right and out of window to reveal full names."));
+    }
+
+    void colours()
+    {
+        const QPalette system = QApplication::palette();
+        const auto background = [](QWidget* w) { return w->palette().color(w->backgroundRole()); };
+        QCOMPARE(background(w_.get()), QColor(Qt::white));
+        QVERIFY(w_->autoFillBackground());
+        for (const char* name : {"Frame1", "Frame2", "Frame3", "Option1", "Option2"})
+            QCOMPARE(background(control(name)), QColor(Qt::white));
+        for (const char* name : {"optMPG", "optAVI"})
+            QCOMPARE(background(control(name)), system.color(QPalette::HighlightedText));
+        for (const char* name : {"PushButton1", "PushButton4"}) {
+            QCOMPARE(control(name)->palette().color(QPalette::Button), QColor(Qt::white));
+            QCOMPARE(control(name)->palette().color(QPalette::ButtonText),
+                     system.color(QPalette::ButtonText));
+        }
+        // The skin's colours: the button face for the window, frames and option buttons.
+        t_->controls().setSkinColours(true);
+        const QColor face = system.color(QPalette::Button);
+        QCOMPARE(background(w_.get()), face);
+        for (const char* name :
+             {"Frame1", "Frame2", "Frame3", "Option1", "Option2", "optMPG", "optAVI"})
+            QCOMPARE(background(control(name)), face);
+        QCOMPARE(control("PushButton1")->palette().color(QPalette::Button), QColor(Qt::white));
+    }
+
+    void accessibleNames()
+    {
+        QCOMPARE(control("ListView1")->accessibleName(), QStringLiteral("FLV File(s)"));
+        QCOMPARE(control("Text1")->accessibleName(), QStringLiteral("Output folder"));
+        QCOMPARE(control("ProgressBar1")->accessibleName(), QStringLiteral("Progress Bar"));
+        t_->controls().setProgressText(QStringLiteral("Processing: clip.flv"));
+        QCOMPARE(control("ProgressBar1")->accessibleName(), QStringLiteral("Processing: clip.flv"));
+    }
+
+    void tabOrderFromTheKeyboard_data()
+    {
+        // An option group is one stop: its selected option, or its first when none is.
+        QTest::addColumn<bool>("avi");
+        QTest::addColumn<bool>("option1");
+        QTest::addColumn<bool>("option2");
+        QTest::addColumn<QStringList>("order");
+        const QStringList buttons{"PushButton1", "PushButton3", "PushButton2", "PushButton7",
+                                  "PushButton8", "Text1",       "PushButton4"};
+        QTest::newRow("as loaded")
+            << false << true << false
+            << QStringList{"ListView1", "optMPG"} + buttons + QStringList{"Option1"};
+        QTest::newRow("AVI, Option2")
+            << true << false << true
+            << QStringList{"ListView1", "optAVI"} + buttons + QStringList{"Option2"};
+        QTest::newRow("no save option")
+            << false << false << false
+            << QStringList{"ListView1", "optMPG"} + buttons + QStringList{"Option1"};
+        // A disabled output folder box is left out.
+        QTest::newRow("Frame2 disabled")
+            << false << false << true
+            << QStringList{"ListView1",   "optMPG",      "PushButton1", "PushButton3",
+                           "PushButton2", "PushButton7", "PushButton8", "Option2"};
+    }
+    void tabOrderFromTheKeyboard()
+    {
+        QFETCH(bool, avi);
+        QFETCH(bool, option1);
+        QFETCH(bool, option2);
+        QFETCH(QStringList, order);
+        t_->controls().setOptAVI(avi);
+        t_->controls().setOption1(option1);
+        t_->controls().setOption2(option2);
+        t_->controls().setFrame2Enabled(order.contains(QStringLiteral("Text1")));
+        showWindow();
+        order << order.first();
+        control("ListView1")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), control("ListView1"));
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+        // And back again.
+        for (qsizetype i = order.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+        for (const char* name : {"Frame1", "Frame2", "Frame3", "ProgressBar1"})
+            QCOMPARE(control(name)->focusPolicy(), Qt::NoFocus);
+    }
+
+    void keyboardDrivesTheControls()
+    {
+        showWindow();
+        FormControls& c = t_->controls();
+        QSignalSpy clicks2(&c, &FormControls::option2Clicked);
+        // Arrow keys move within an option group and select.
+        control("Option1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control("Option1"), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), control("Option2"));
+        QVERIFY(c.option2());
+        QVERIFY(!c.option1());
+        QCOMPARE(clicks2.size(), 1);
+        control("optMPG")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control("optMPG"), Qt::Key_Down);
+        QVERIFY(c.optAVI());
+        QVERIFY(!qobject_cast<QRadioButton*>(control("optMPG"))->isChecked());
+        // With neither save option selected, Space selects the one with the focus.
+        c.setOption1(false);
+        c.setOption2(false);
+        control("Option1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control("Option1"), Qt::Key_Space);
+        QVERIFY(c.option1());
+        // Typing goes to the output folder; Space presses a button.
+        control("Text1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(control("Text1"), QStringLiteral("/srv"));
+        QCOMPARE(c.text1(), QStringLiteral("/srv"));
+        bool pressed = false;
+        connect(control<QPushButton>("PushButton4"), &QPushButton::clicked, this,
+                [&] { pressed = true; });
+        control("PushButton4")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control("PushButton4"), Qt::Key_Space);
+        QVERIFY(pressed);
+    }
+
+    void optionClicksSelect()
+    {
+        showWindow();
+        FormControls& c = t_->controls();
+        QSignalSpy clicks1(&c, &FormControls::option1Clicked);
+        QSignalSpy clicks2(&c, &FormControls::option2Clicked);
+        auto* option1 = control<QRadioButton>("Option1");
+        auto* option2 = control<QRadioButton>("Option2");
+        QTest::mouseClick(option2, Qt::LeftButton, {}, OnIndicator);
+        QVERIFY(c.option2() && !c.option1());
+        QVERIFY(option2->isChecked() && !option1->isChecked());
+        QCOMPARE(clicks2.size(), 1);
+        // Clicking the selected option leaves it selected.
+        QTest::mouseClick(option2, Qt::LeftButton, {}, OnIndicator);
+        QVERIFY(c.option2());
+        QVERIFY(option2->isChecked());
+        QTest::mouseClick(option1, Qt::LeftButton, {}, OnIndicator);
+        QVERIFY(c.option1() && !c.option2());
+        QVERIFY(option1->isChecked() && !option2->isChecked());
+        QCOMPARE(clicks1.size(), 1);
+        QTest::mouseClick(control("optAVI"), Qt::LeftButton, {}, OnIndicator);
+        QVERIFY(c.optAVI());
+        QTest::mouseClick(control("optMPG"), Qt::LeftButton, {}, OnIndicator);
+        QVERIFY(c.optMPG());
+        QVERIFY(control<QRadioButton>("optMPG")->isChecked());
+        QVERIFY(!control<QRadioButton>("optAVI")->isChecked());
+    }
+
+    void mirrorsTheControlsState()
+    {
+        FormControls& c = t_->controls();
+        c.setCaption(QStringLiteral("Quorvane"));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Quorvane"));
+
+        // Stored values that both read false leave neither option selected.
+        c.setOption1(false);
+        c.setOption2(false);
+        QVERIFY(!control<QRadioButton>("Option1")->isChecked());
+        QVERIFY(!control<QRadioButton>("Option2")->isChecked());
+        c.setFrame2Enabled(false);
+        QVERIFY(!control("Frame2")->isEnabled());
+        QVERIFY(!control("Text1")->isEnabled());
+        QVERIFY(!control("PushButton4")->isEnabled());
+        c.setFrame2Enabled(true);
+        QVERIFY(control("Text1")->isEnabled());
+
+        c.setText1(QStringLiteral("/home/a/out/"));
+        QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("/home/a/out/"));
+
+        c.setProgressValue(42.4);
+        c.setProgressText(QStringLiteral("Processing: 100%p %v.flv"));
+        auto* bar = control<QProgressBar>("ProgressBar1");
+        QCOMPARE(bar->value(), 42);
+        QCOMPARE(bar->text(), QStringLiteral("Processing: 100%p %v.flv"));
+        QVERIFY(bar->isTextVisible());
+    }
+
+    void pointerShapes()
+    {
+        FormControls& c = t_->controls();
+        c.setPointer(FormControls::PointerBusy);
+        QCOMPARE(w_->cursor().shape(), Qt::WaitCursor);
+        c.setPointer(FormControls::PointerHand); // no image loaded: the arrow
+        QCOMPARE(w_->cursor().shape(), Qt::ArrowCursor);
+        c.setHandCursorImage(tinyCursor(4, 1, 2));
+        QCOMPARE(w_->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(w_->cursor().hotSpot(), QPoint(1, 2));
+        QCOMPARE(w_->cursor().pixmap().size(), QSize(4, 4));
+        c.setPointer(FormControls::PointerArrow);
+        QCOMPARE(w_->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void pointerMovesGiveCues_data()
+    {
+        QTest::addColumn<QString>("name"); // empty: the window's background
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("cue"); // -1: none
+        QTest::addColumn<bool>("frame2Enabled");
+        QTest::newRow("button") << "PushButton1" << QPoint(10, 10) << int(CueElement::Button)
+                                << true;
+        QTest::newRow("button in frame")
+            << "PushButton4" << QPoint(5, 5) << int(CueElement::Button) << true;
+        QTest::newRow("frame") << "Frame3" << QPoint(500, 100) << int(CueElement::Frame) << true;
+        QTest::newRow("inner frame") << "Frame2" << QPoint(3, 45) << int(CueElement::Frame) << true;
+        QTest::newRow("option") << "Option2" << QPoint(60, 8) << int(CueElement::Option) << true;
+        QTest::newRow("text box") << "Text1" << QPoint(20, 10) << int(CueElement::TextBox) << true;
+        QTest::newRow("background") << "" << QPoint(4, 300) << int(CueElement::Background) << true;
+        QTest::newRow("list") << "ListView1" << QPoint(200, 100) << int(CueElement::List) << true;
+        QTest::newRow("format option: none") << "optMPG" << QPoint(60, 8) << -1 << true;
+        QTest::newRow("progress bar: none") << "ProgressBar1" << QPoint(200, 10) << -1 << true;
+        // A disabled control passes the move on to its container.
+        QTest::newRow("disabled text box")
+            << "Text1" << QPoint(20, 10) << int(CueElement::Frame) << false;
+    }
+    void pointerMovesGiveCues()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, at);
+        QFETCH(int, cue);
+        QFETCH(bool, frame2Enabled);
+        t_->controls().setFrame2Enabled(frame2Enabled);
+        showWindow();
+        QWidget* target = name.isEmpty() ? w_.get() : control(qPrintable(name));
+        QVERIFY(target);
+        QTest::mouseMove(w_.get(), QPoint(1, 1));
+        QSignalSpy cues(w_.get(), &MainWindow::pointerMovedOver);
+        QTest::mouseMove(target, at);
+        QTest::qWait(20);
+        if (cue < 0) {
+            QCOMPARE(cues.size(), 0);
+            return;
+        }
+        QCOMPARE(cues.size(), 1);
+        QCOMPARE(int(cues[0][0].value<CueElement>()), cue);
+    }
+
+    void closingEndsTheProgram()
+    {
+        showWindow();
+        QCOMPARE(t_->programExit.ended, 0);
+        w_->close();
+        QCOMPARE(t_->programExit.ended, 1);
+    }
+
+    void closingEndsTheRealProcessInsideALongOperation()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--close-during-work")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAllStandardOutput();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(out.contains("working"), out.constData());
+        QVERIFY2(!out.contains("work finished"), out.constData());
+        QCOMPARE(child.exitCode(), 0);
+    }
+
+    void errorReportOnScreen()
+    {
+        QtDialogs dialogs(w_.get());
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            format = box->textFormat();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(10);
+        ErrorReport::show(dialogs, QStringLiteral("<b>Permission denied</b>"),
+                          QStringLiteral("in Kelvardo2021/08/31.Form1.Form_Load "), 106);
+        QCOMPARE(title, QStringLiteral("Application Error"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(text, QStringLiteral("<b>Permission denied</b>\nin Kelvardo2021/08/31.Form1."
+                                      "Form_Load at line 106\n\nPlease email screenshot of this "
+                                      "message to support@pellimor.com"));
+    }
+};
+
+// A real window with the real exit, closed while a long operation lets events through.
+static int closeDuringWork()
+{
+    TestForm t;
+    ImmediateExit programExit;
+    CoreEventPump events;
+    Services services{t.dialogs, t.desktop, t.processes, t.clock,
+                      t.cursor,  events,    programExit, t.styleSheets};
+    Form1 form(services, t.settings, t.programFolder);
+    MainWindow window(form);
+    form.Form_Load();
+    window.show();
+    QTimer::singleShot(200, &window, &QWidget::close);
+    QTextStream out(stdout);
+    out << "working" << Qt::endl;
+    for (int i = 0; i < 1000; ++i) {
+        services.events.processEvents();
+        QThread::msleep(10);
+    }
+    out << "work finished" << Qt::endl;
+    return 3;
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--close-during-work") == 0)
+        return closeDuringWork();
+    TestMainWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_gui_mainwindow.moc"
