@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The full product title; the application title is this, shortened.
-inline constexpr const char* ProductTitle =
-    "Quorvane FLV to AVI and MPEG Batch Converter by Pellimor";
+// The product title, also the window caption; the application title is this, shortened.
+// One word leaves nothing to cut, so the application title is the whole of it.
+inline constexpr const char* ProductTitle = "Quorvane";
 
 // The longest application title the system is given.
 inline constexpr int MaxAppTitleLength = 40;

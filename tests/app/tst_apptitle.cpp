@@ -38,11 +38,10 @@ class TestAppTitle : public QObject
         QCOMPARE(ShortenedTitle(title), expected);
     }
 
-    void productTitleFits()
+    void productTitleIsKeptWhole()
     {
         const QString title = ShortenedTitle(QLatin1String(ProductTitle));
-        QVERIFY(title.size() <= MaxAppTitleLength);
-        QVERIFY(title.startsWith(QStringLiteral("Quorvane")));
+        QCOMPARE(title, QStringLiteral("Quorvane"));
     }
 };
 

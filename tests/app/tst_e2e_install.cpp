@@ -65,19 +65,6 @@ QStringList sampleNames(const QString& folder)
     return QDir(folder).entryList({QStringLiteral("*.flv")}, QDir::Files, QDir::Name);
 }
 
-// Whether this build's load step records the samples (it calls BuildSampleSnapshot).
-bool loadStepRecordsSamples()
-{
-    TestForm t;
-    QDir().mkpath(t.programFolder + QStringLiteral("/Samples"));
-    QFile f(t.programFolder + QStringLiteral("/Samples/a.flv"));
-    f.open(QIODevice::WriteOnly);
-    f.close();
-    t.form->Form_Load();
-    return t.settings.Get(QStringLiteral("Snapshot"), QStringLiteral("<absent>")) !=
-           QStringLiteral("<absent>");
-}
-
 } // namespace
 
 class TestInstall : public QObject
@@ -211,25 +198,17 @@ class TestInstall : public QObject
         program.start(prefix_.filePath(QStringLiteral("bin/quorvane")), {});
         QVERIFY(program.waitForStarted());
 
-        const bool records = loadStepRecordsSamples();
         const QString conf = home.filePath(QStringLiteral("config/Pellimor/Quorvane.conf"));
         QString snapshot;
-        if (records) {
-            QTRY_VERIFY_WITH_TIMEOUT(
-                !(snapshot = SettingsStore(conf).Get(QStringLiteral("Snapshot"), QString()))
-                     .isEmpty(),
-                30000);
-        } else {
-            QTest::qWait(2000);
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(snapshot = SettingsStore(conf).Get(QStringLiteral("Snapshot"), QString())).isEmpty(),
+            30000);
         QCOMPARE(program.state(), QProcess::Running);
         program.kill();
         program.waitForFinished();
         const QByteArray output = program.readAll();
         QVERIFY2(!output.contains("Could not"), output.constData());
 
-        if (!records)
-            QSKIP("the load step of this build does not record the samples yet");
         QStringList expected;
         for (const QString& name : std::as_const(samples_))
             expected << programDir_ + QStringLiteral("/Samples/") + name;

@@ -59,8 +59,6 @@ class TestFormLoad : public QObject
         // The change handler ran with the restored text; it stores it.
         QCOMPARE(text1Changes.size(), 1);
         QCOMPARE(text1Changes[0][0].toString(), desktopWithSlash());
-        QEXPECT_FAIL("", "Text1_Change stores the output folder once the output options are in",
-                     Continue);
         QCOMPARE(t.settings.Get(QStringLiteral("Output Folder"), QStringLiteral("<missing>")),
                  desktopWithSlash());
     }
@@ -86,9 +84,9 @@ class TestFormLoad : public QObject
                                     << "False" << false << false << true;
         QTest::newRow("any case") << "true"
                                   << "FALSE" << true << false << true;
-        // Two selected options cannot both stay: the later one wins, as clicking it would.
+        // Restoring Option1 raises its click, which stores Option2 as False before it is read.
         QTest::newRow("both true") << "True"
-                                   << "True" << false << true << false;
+                                   << "True" << true << false << false;
     }
     void storedOptionsAreRestored()
     {

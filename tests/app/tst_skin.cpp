@@ -23,14 +23,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // Whether this build's load step applies the skin.
-bool loadStepAppliesSkin()
-{
-    TestForm t;
-    writeFile(SkinFilePath(t.programFolder), Sheet.toUtf8());
-    t.form->Form_Load();
-    return t.controls().skinColours();
-}
-
 } // namespace
 
 class TestSkin : public QObject
@@ -162,8 +154,6 @@ class TestSkin : public QObject
     // Through the load step: a damaged skin is reported at line 100 and the load goes on.
     void damagedSkinReportedByTheLoadStep()
     {
-        if (!loadStepAppliesSkin())
-            QSKIP("the load step of this build does not apply the skin yet");
         TestForm t;
         writeFile(SkinFilePath(t.programFolder), "QPushButton { color: ");
         t.styleSheets.accept = false;
@@ -180,8 +170,6 @@ class TestSkin : public QObject
 
     void loadStepWithoutSkinKeepsWhite()
     {
-        if (!loadStepAppliesSkin())
-            QSKIP("the load step of this build does not apply the skin yet");
         TestForm t;
         t.form->Form_Load();
         QVERIFY(!t.controls().skinColours());

@@ -171,8 +171,6 @@ class TestSampleClips : public QObject
         form.controls().setOptAVI(avi);
         t.dialogs.messages.clear();
         form.PushButton2_Click();
-        if (t.dialogs.messages.isEmpty() && QDir(out.path()).isEmpty())
-            QSKIP("the conversion run of this build does nothing yet");
 
         QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("Done."));
         for (const QString& name : names) {

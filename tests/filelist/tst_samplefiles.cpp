@@ -42,14 +42,6 @@ void record(TestForm& t, const QStringList& paths)
 
 // Whether this build's load step records the samples (it calls BuildSampleSnapshot at
 // start-up); the tests of that behaviour need it.
-bool loadStepRecordsSamples()
-{
-    TestForm t;
-    makeFiles(t.programFolder + QStringLiteral("/Samples"), {QStringLiteral("a.flv")});
-    t.form->Form_Load();
-    return t.settings.Get(Snapshot, Absent) != Absent;
-}
-
 } // namespace
 
 class TestSampleFiles : public QObject
@@ -135,8 +127,6 @@ class TestSampleFiles : public QObject
 
     void recordedAtStartUp()
     {
-        if (!loadStepRecordsSamples())
-            QSKIP("the load step of this build does not record the samples yet");
         TestForm t;
         const QString samples = t.programFolder + QStringLiteral("/Samples");
         makeFiles(samples, {QStringLiteral("one.flv"), QStringLiteral("two.flv"),
@@ -150,8 +140,6 @@ class TestSampleFiles : public QObject
 
     void emptyRecordLooksAgainAtTheNextStart()
     {
-        if (!loadStepRecordsSamples())
-            QSKIP("the load step of this build does not record the samples yet");
         TestForm t;
         const QString samples = t.programFolder + QStringLiteral("/Samples");
         QVERIFY(QDir().mkpath(samples));
@@ -166,8 +154,6 @@ class TestSampleFiles : public QObject
 
     void aRecordedStartDoesNotLook()
     {
-        if (!loadStepRecordsSamples())
-            QSKIP("the load step of this build does not record the samples yet");
         TestForm t;
         makeFiles(t.programFolder + QStringLiteral("/Samples"), {QStringLiteral("new.flv")});
         record(t, {QStringLiteral("/old/Samples/old.flv")});
