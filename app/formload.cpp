@@ -5,16 +5,11 @@
 #include "app/skin.h"
 #include "filelist/samplefiles.h"
 #include "platform/apperror.h"
+#include "platform/filereader.h"
 #include "platform/fileops.h"
 #include "platform/guardedroutine.h"
-#include "platform/pathcodec.h"
 
 #include <QtEndian>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -46,49 +41,10 @@ bool looksLikePointerImage(const QByteArray& bytes)
 
 QByteArray ReadPointerImage(const QString& path)
 {
-    const QByteArray native = PathCodec::encode(path);
-    // Non-blocking, so a FIFO in its place cannot hang the start.
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        throw AppError::fromErrno(errno, path);
-    struct stat st {
-    };
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        throw AppError::fromErrno(err, path);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw AppError::fromErrno(EISDIR, path);
-    }
-    if (!S_ISREG(st.st_mode) || st.st_size > MaxPointerImageBytes) {
-        ::close(fd);
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, MaxPointerImageBytes);
+    if (!bytes || !looksLikePointerImage(*bytes))
         throw invalidPicture();
-    }
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            throw AppError::fromErrno(err, path);
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, n);
-        if (bytes.size() > MaxPointerImageBytes) {
-            ::close(fd);
-            throw invalidPicture();
-        }
-    }
-    ::close(fd);
-    if (!looksLikePointerImage(bytes))
-        throw invalidPicture();
-    return bytes;
+    return *bytes;
 }
 
 void FormLoad::Form_Load()

@@ -1,15 +1,8 @@
 #include "app/skin.h"
 
 #include "platform/apperror.h"
+#include "platform/filereader.h"
 #include "platform/fileops.h"
-#include "platform/pathcodec.h"
-
-#include <QByteArray>
-
-#include <cerrno>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -17,29 +10,8 @@ namespace
 // The classic runtime's "Invalid file format".
 constexpr int InvalidFileFormat = 321;
 
-QByteArray readWholeFile(const QString& path)
-{
-    const int fd = ::open(PathCodec::encode(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw AppError::fromErrno(errno, path);
-    QByteArray bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            throw AppError::fromErrno(err, path);
-        }
-        bytes.append(buffer, n);
-    }
-    ::close(fd);
-    return bytes;
-}
+// A style sheet is text of a few kilobytes; anything this big is not one.
+constexpr qint64 MaxSkinBytes = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -67,7 +39,11 @@ void ApplySkin(FormContext& form)
     // damaged skin still leaves them in it.
     form.controls.setSkinColours(true);
 
-    const QString sheet = QString::fromUtf8(readWholeFile(path));
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, MaxSkinBytes);
+    if (!bytes)
+        throw AppError(InvalidFileFormat,
+                       QStringLiteral("The skin file %1 is not a style sheet").arg(path));
+    const QString sheet = QString::fromUtf8(*bytes);
     QString reason;
     if (!form.services.styleSheets.applyStyleSheet(sheet, &reason)) {
         QString description = QStringLiteral("The skin file %1 could not be parsed").arg(path);
