@@ -3,6 +3,7 @@
 #include "app/formload.h"
 #include "platform/errorreport.h"
 #include "pointerfixture.h"
+#include "asnobody.h"
 #include "testform.h"
 
 #include <QDir>
@@ -189,11 +190,8 @@ class TestFormLoad : public QObject
     void handPointerTheUserMayNotRead()
     {
         // Root reads anything, so the load runs again as an unprivileged user.
-        if (::geteuid() != 0)
-            QSKIP("needs root to switch to an unprivileged user");
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
-            QSKIP("setpriv is not installed");
+        if (!CanRunAsNobody())
+            QSKIP("needs root and setpriv to switch to an unprivileged user");
         QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quorvane-formload-XXXXXX"));
         QVERIFY(dir.isValid());
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
@@ -203,14 +201,9 @@ class TestFormLoad : public QObject
         writeFile(cursor, tinyCursor());
         QVERIFY(QFile::setPermissions(cursor, QFile::ReadOwner | QFile::WriteOwner));
 
-        QProcess child;
-        child.start(setpriv,
-                    {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("--load-as-child"), dir.path()});
-        QVERIFY(child.waitForFinished(30000));
-        const QString out = QString::fromUtf8(child.readAllStandardOutput());
-        QVERIFY2(child.exitCode() == 0, qPrintable(child.readAllStandardError()));
+        const ChildRun run = RunAsNobody({QStringLiteral("--load-as-child"), dir.path()});
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(run.started && run.exitCode == 0, run.err.constData());
         QCOMPARE(out.count(QStringLiteral("<report>")), 1);
         QVERIFY2(out.contains(QStringLiteral("Permission denied")), qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("\\r\\nin Kelvardo2021/08/31.Form1.Form_Load at line "
@@ -276,21 +269,13 @@ class TestFormLoad : public QObject
 // Loads a form whose program folder is `folder` and prints its reports, for the test above.
 static int loadAsChild(const QString& folder)
 {
-    FakeDialogs dialogs;
-    FakeDesktop desktop;
-    FakeProcessLauncher processes;
-    FakeClock clock;
-    FakeCursorPosition cursor;
-    FakeEventPump events;
-    FakeProgramExit programExit;
-    FakeStyleSheetHost styleSheets;
-    Services services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets};
+    FakeServices fakes;
     QTemporaryDir settingsDir;
     SettingsStore settings(settingsDir.filePath(QStringLiteral("Quorvane.conf")));
-    Form1 form(services, settings, folder);
+    Form1 form(fakes.services, settings, folder);
     form.Form_Load();
     QTextStream out(stdout);
-    for (const FakeDialogs::Message& m : dialogs.messages) {
+    for (const FakeDialogs::Message& m : fakes.dialogs.messages) {
         QString text = m.text;
         text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
         text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));

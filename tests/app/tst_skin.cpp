@@ -1,4 +1,5 @@
 #include "app/skin.h"
+#include "asnobody.h"
 #include "testform.h"
 
 #include <QDir>
@@ -125,16 +126,10 @@ class TestSkin : public QObject
     void unreadable()
     {
         if (::geteuid() == 0) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QStringLiteral("setpriv"),
-                        {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                         QStringLiteral("unreadable")});
-            if (!child.waitForStarted())
+            if (!CanRunAsNobody())
                 QSKIP("setpriv is not available to drop root's rights");
-            QVERIFY(child.waitForFinished(60000));
-            QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+            const ChildRun run = RunAsNobody({QStringLiteral("unreadable")});
+            QVERIFY2(run.started && run.exitCode == 0, (run.out + run.err).constData());
             return;
         }
         TestForm t;

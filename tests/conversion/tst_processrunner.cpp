@@ -1,7 +1,6 @@
 #include "conversion/processrunner.h"
 
-#include "fakedialogs.h"
-#include "fakeplatform.h"
+#include "fakeservices.h"
 
 #include <QtTest>
 
@@ -12,17 +11,7 @@ class TestProcessRunner : public QObject
 {
     Q_OBJECT
 
-    struct Rig {
-        FakeDialogs dialogs;
-        FakeDesktop desktop;
-        FakeProcessLauncher processes;
-        FakeClock clock;
-        FakeCursorPosition cursor;
-        FakeEventPump events;
-        FakeProgramExit programExit;
-        FakeStyleSheetHost styleSheets;
-        Services services{dialogs, desktop, processes,   clock,
-                          cursor,  events,  programExit, styleSheets};
+    struct Rig : FakeServices {
         FormControls bar;
         QStringList texts;    // every change of the bar's text, in order
         QList<double> values; // every change of the bar's value, in order

@@ -2,8 +2,7 @@
 
 #include "app/form1.h"
 #include "app/settingsstore.h"
-#include "fakedialogs.h"
-#include "fakeplatform.h"
+#include "fakeservices.h"
 
 #include <QTemporaryDir>
 
@@ -11,17 +10,8 @@
 
 // A Form1 on scripted fakes, with its settings in a temporary INI file and a temporary
 // program folder. Tests build one per case.
-struct TestForm {
+struct TestForm : FakeServices {
     QTemporaryDir dir;
-    FakeDialogs dialogs;
-    FakeDesktop desktop;
-    FakeProcessLauncher processes;
-    FakeClock clock;
-    FakeCursorPosition cursor;
-    FakeEventPump events;
-    FakeProgramExit programExit;
-    FakeStyleSheetHost styleSheets;
-    Services services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets};
     SettingsStore settings{dir.filePath(QStringLiteral("settings/Quorvane.conf"))};
     QString programFolder = dir.filePath(QStringLiteral("program"));
     std::unique_ptr<Form1> form;

@@ -3,6 +3,7 @@
 // Real folder trees for the folder tests and for timing walks. Trees are made under /tmp with
 // every folder reachable by other users, so the same tree can also be walked as "nobody".
 
+#include "asnobody.h"
 #include "platform/pathcodec.h"
 
 #include <QByteArray>
@@ -147,31 +148,3 @@ inline bool MakeTree(const QString& root, int folders, int files, int fanout = 1
     return true;
 }
 
-// Runs this test program again as user "nobody" with the given arguments.
-struct ChildRun {
-    bool started = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-inline bool CanRunAsNobody()
-{
-    return ::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty();
-}
-
-inline ChildRun RunAsNobody(const QStringList& arguments)
-{
-    QProcess child;
-    child.start(QStringLiteral("setpriv"),
-                QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                            QStringLiteral("--clear-groups"),
-                            QCoreApplication::applicationFilePath()} +
-                    arguments);
-    ChildRun run;
-    run.started = child.waitForStarted() && child.waitForFinished(60000);
-    run.exitCode = child.exitCode();
-    run.out = child.readAllStandardOutput();
-    run.err = child.readAllStandardError();
-    return run;
-}

@@ -2,6 +2,7 @@
 #include "filelist/samplefiles.h"
 #include "filelist/scramble.h"
 #include "platform/pathcodec.h"
+#include "asnobody.h"
 #include "testform.h"
 
 #include <QDir>
@@ -98,16 +99,10 @@ class TestSampleFiles : public QObject
     void unlistableFolderLeavesTheRecordAlone()
     {
         if (::geteuid() == 0) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QStringLiteral("setpriv"),
-                        {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                         QStringLiteral("unlistableFolderLeavesTheRecordAlone")});
-            if (!child.waitForStarted())
+            if (!CanRunAsNobody())
                 QSKIP("setpriv is not available to drop root's rights");
-            QVERIFY(child.waitForFinished(60000));
-            QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+            const ChildRun run = RunAsNobody({QStringLiteral("unlistableFolderLeavesTheRecordAlone")});
+            QVERIFY2(run.started && run.exitCode == 0, (run.out + run.err).constData());
             return;
         }
         TestForm t;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "fakedialogs.h"
+#include "fakeplatform.h"
+#include "platform/services.h"
+
+// Every platform service as a scripted fake, bundled as the logic receives them.
+struct FakeServices {
+    FakeDialogs dialogs;
+    FakeDesktop desktop;
+    FakeProcessLauncher processes;
+    FakeClock clock;
+    FakeCursorPosition cursor;
+    FakeEventPump events;
+    FakeProgramExit programExit;
+    FakeStyleSheetHost styleSheets;
+    Services services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets};
+};
