@@ -2,6 +2,7 @@
 
 #include "platform/pathcodec.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 
 bool IsSameFile(const QString& inputPath, const QString& outputPath)
@@ -22,4 +23,12 @@ bool IsRegularFile(const QString& path)
         return false;
     struct stat st = {};
     return ::stat(PathCodec::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsWritableOutput(const QString& path)
+{
+    struct stat st = {};
+    if (::stat(PathCodec::encode(path).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
 }
