@@ -114,7 +114,7 @@ bool ConversionRun::convertRow(GuardedRoutine& guard, int i, const QString& conv
                               controls.progressText(), NearestEven(controls.progressValue()),
                               list.count());
     });
-    return exitCode == 0 && IsRegularFile(*output);
+    return exitCode == 0 && IsRegularFile(*output) && !IsOnFullFileSystem(*output);
 }
 
 void ConversionRun::showMessage(const QString& text)
