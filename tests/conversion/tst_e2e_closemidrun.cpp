@@ -76,8 +76,7 @@ class TestE2ECloseMidRun : public QObject
         qunsetenv("TMPDIR");
         QVERIFY(QDir().mkdir(leftover));
         QCOMPARE(::chmod(QFile::encodeName(leftover).constData(), 0700), 0);
-        const QByteArray script = "#!/bin/sh\nread go < '" + QFile::encodeName(fifo) +
-                                  "'\nexec '" +
+        const QByteArray script = "#!/bin/sh\nread go < '" + QFile::encodeName(fifo) + "'\nexec '" +
                                   QFile::encodeName(QStandardPaths::findExecutable("ffmpeg")) +
                                   "' \"$@\"\n";
         QVERIFY(writeRaw(leftover + "/ffmpeg", script, 0700));

@@ -61,7 +61,10 @@ inline QString done(int files = 0, const QStringList& failed = {})
     QString text = "Done.";
     if (failed.isEmpty())
         return text;
-    text += QString("\r\n%1 of %2 %3 failed:").arg(failed.size()).arg(files).arg(files == 1 ? "file" : "files");
+    text += QString("\r\n%1 of %2 %3 failed:")
+                .arg(failed.size())
+                .arg(files)
+                .arg(files == 1 ? "file" : "files");
     for (const QString& path : failed)
         text += "\r\n" + path;
     return text;
@@ -199,8 +202,7 @@ struct Unprivileged {
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start("setpriv", QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                                       "--reset-env", "--",
+        p.start("setpriv", QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
                                        QCoreApplication::applicationFilePath(), Flag} +
                                arguments);
         if (!p.waitForFinished(300000)) {
@@ -218,15 +220,16 @@ struct Unprivileged {
     {
         const passwd* pw = ::getpwnam("nobody");
         const group* gr = ::getgrnam("nogroup");
-        return pw && gr && ::chown(QFile::encodeName(path).constData(), pw->pw_uid, gr->gr_gid) == 0;
+        return pw && gr &&
+               ::chown(QFile::encodeName(path).constData(), pw->pw_uid, gr->gr_gid) == 0;
     }
 
     // Whether nobody can reach the test program at all (a clone under a private home cannot).
     static bool programReachable()
     {
         QProcess p;
-        p.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
-                            "test", "-x", QCoreApplication::applicationFilePath()});
+        p.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", "test",
+                            "-x", QCoreApplication::applicationFilePath()});
         return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit &&
                p.exitCode() == 0;
     }

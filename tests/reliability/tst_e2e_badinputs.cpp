@@ -268,7 +268,8 @@ class TestBadInputs : public QObject
             "-.flv",
             longFile,
             PathCodec::decode("\xff\xfe raw.flv"),
-            PathCodec::decode("\xef\xbb\xbf" "bom.flv"),
+            PathCodec::decode("\xef\xbb\xbf"
+                              "bom.flv"),
             QStringLiteral("clips \U0001F4A5.flv"),
             "$(touch pwned);`id`|&.flv",
         };
@@ -276,7 +277,8 @@ class TestBadInputs : public QObject
         // control character, "?" or bytes that are not UTF-8).
         const QStringList walked{"-sub", "quoted \"folder\"", longFolder,
                                  QStringLiteral("emoji \U0001F4A5"),
-                                 PathCodec::decode("\xef\xbb\xbf" "bom")};
+                                 PathCodec::decode("\xef\xbb\xbf"
+                                                   "bom")};
         const QStringList skipped{"new\nline", "what?", PathCodec::decode("\xff raw")};
         QStringList expected;
         for (const QString& name : fileNames) {
