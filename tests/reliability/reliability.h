@@ -46,6 +46,31 @@ inline QByteArray sha256(const QString& path)
     return QCryptographicHash::hash(readRaw(path), QCryptographicHash::Sha256);
 }
 
+// Sets an environment variable for the life of this object, then puts back what was there.
+class EnvironmentVariable
+{
+  public:
+    EnvironmentVariable(const char* name, const QByteArray& value)
+        : name_(name), old_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentVariable()
+    {
+        if (wasSet_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+  private:
+    const char* name_;
+    QByteArray old_;
+    bool wasSet_;
+};
+
 // Removes a folder tree whatever its names hold (QDir skips names that are not UTF-8).
 inline void removeTree(const QString& path)
 {
