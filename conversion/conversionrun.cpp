@@ -101,6 +101,10 @@ bool ConversionRun::convertRow(GuardedRoutine& guard, int i, const QString& conv
     // An input file is never written: neither this row's own file nor another queued one.
     if (IsSameFile(input, *output) || queued_.contains(*output))
         return false;
+    // The converter reads only a regular file and writes only a regular file or a new one: a
+    // FIFO at either end would hold it, and the run with it, forever.
+    if (!IsRegularFile(input) || !IsWritableOutput(*output))
+        return false;
 
     ConverterCommand command;
     guard.step(162, [&] { command = MakeConverterCommand(converterPath, input, *output); });
@@ -110,7 +114,7 @@ bool ConversionRun::convertRow(GuardedRoutine& guard, int i, const QString& conv
                               controls.progressText(), NearestEven(controls.progressValue()),
                               list.count());
     });
-    return exitCode == 0 && IsRegularFile(*output);
+    return exitCode == 0 && IsRegularFile(*output) && !IsOnFullFileSystem(*output);
 }
 
 void ConversionRun::showMessage(const QString& text)

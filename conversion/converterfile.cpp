@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,12 +58,13 @@ bool isUsableLeftover(const struct stat& st)
     return S_ISREG(st.st_mode) && isPrivate(st) && (st.st_mode & S_IXUSR) != 0;
 }
 
-// Creates the file anew (never through a link, never over an existing one) with mode 0700.
+// Writes the file with mode 0700 under a new name of its own, then puts it in place in one
+// step, so another run never finds it half written. Only for folders the user alone controls.
 void writeNewExecutable(const QByteArray& bytes, const QString& path)
 {
-    const QByteArray native = PathCodec::encode(path);
-    const int fd =
-        ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
+    const QByteArray target = PathCodec::encode(path);
+    QByteArray native = target + ".XXXXXX";
+    const int fd = ::mkostemp(native.data(), O_CLOEXEC);
     if (fd < 0)
         throw AppError::fromErrno(errno, path);
     const char* p = bytes.constData();
@@ -82,6 +84,8 @@ void writeNewExecutable(const QByteArray& bytes, const QString& path)
     if (err == 0 && ::fchmod(fd, 0700) != 0)
         err = errno;
     if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(native.constData(), target.constData()) != 0)
         err = errno;
     if (err != 0) {
         ::unlink(native.constData());
@@ -130,6 +134,7 @@ void ConverterFile::prepare(const QByteArray& bytes)
     if (::mkdir(nativeFolder.constData(), 0700) == 0)
         makeOwnerOnly(nativeFolder);
     if (isPrivateFolder(folder)) {
+        lockShared(nativeFolder);
         const QString file = joined(folder, QLatin1String(FileName));
         struct stat st = {};
         if (::lstat(PathCodec::encode(file).constData(), &st) == 0) {
@@ -170,11 +175,40 @@ void ConverterFile::prepare(const QByteArray& bytes)
 
 void ConverterFile::remove()
 {
-    if (!path_.isEmpty())
+    // Another run that still holds the folder still needs the converter: it deletes it.
+    const bool inUse = lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!path_.isEmpty() && !inUse)
         DeleteFileQuietly(path_);
     if (!ownFolder_.isEmpty())
         ::rmdir(PathCodec::encode(ownFolder_).constData());
+    unlock();
     path_.clear();
     ownFolder_.clear();
     reused_ = false;
+}
+
+ConverterFile::~ConverterFile()
+{
+    unlock();
+}
+
+void ConverterFile::lockShared(const QByteArray& folder)
+{
+    unlock();
+    lock_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (lock_ < 0)
+        return;
+    // Waits only while another run puts the file in place or deletes it.
+    int result = 0;
+    while ((result = ::flock(lock_, LOCK_SH)) != 0 && errno == EINTR) {
+    }
+    if (result != 0)
+        unlock();
+}
+
+void ConverterFile::unlock()
+{
+    if (lock_ >= 0)
+        ::close(lock_);
+    lock_ = -1;
 }

@@ -6,7 +6,9 @@
 // The converter program on disk for the length of one run. It lives in a private per-user
 // folder, TMPDIR/quorvane-<uid> (mode 0700), as the file "ffmpeg" (mode 0700). Nothing there
 // is run unless the user owns it, nobody else can write it and it is no symbolic link; else
-// the run writes its own copy into a fresh private folder.
+// the run writes its own copy into a fresh private folder. Several runs of the user (in other
+// windows) may share the file: each holds a shared lock on the folder, and only the last one
+// to end deletes it.
 class ConverterFile
 {
   public:
@@ -21,6 +23,7 @@ class ConverterFile
     static QString privateFolder();
 
     ConverterFile() = default;
+    ~ConverterFile();
     ConverterFile(const ConverterFile&) = delete;
     ConverterFile& operator=(const ConverterFile&) = delete;
 
@@ -31,10 +34,15 @@ class ConverterFile
     QString path() const { return path_; }
     // True when prepare found the user's own file and left it unchanged.
     bool reused() const { return reused_; }
-    // Deletes the file (and a folder made for this run alone); failures are ignored.
+    // Deletes the file (and a folder made for this run alone) unless another run still uses
+    // it; failures are ignored.
     void remove();
 
   private:
+    void lockShared(const QByteArray& folder);
+    void unlock();
+
+    int lock_ = -1; // the private folder, held with a shared lock while the run uses it
     QString path_;
     QString ownFolder_;
     bool reused_ = false;

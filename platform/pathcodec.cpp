@@ -6,14 +6,15 @@ namespace PathCodec {
 
 namespace {
 
-// Length of the valid UTF-8 sequence starting at p (1..4), or 0 when it is not valid.
-int validSequence(const unsigned char* p, qsizetype left)
+// Length of the valid UTF-8 sequence starting at p (1..4), or 0 when it is not valid; cp gets
+// its code point.
+int validSequence(const unsigned char* p, qsizetype left, char32_t& cp)
 {
     const unsigned char c = p[0];
+    cp = c;
     if (c < 0x80)
         return 1;
     int len = 0;
-    char32_t cp = 0;
     if (c >= 0xC2 && c <= 0xDF) {
         len = 2;
         cp = c & 0x1F;
@@ -50,17 +51,21 @@ QString decode(const QByteArray& bytes)
     out.reserve(n);
     qsizetype i = 0;
     while (i < n) {
-        const int len = validSequence(p + i, n - i);
+        char32_t cp = 0;
+        const int len = validSequence(p + i, n - i, cp);
         if (len == 0) {
             out.append(QChar(char16_t(0xDC00 + p[i])));
             ++i;
-        } else if (len == 1) {
-            out.append(QChar(char16_t(p[i])));
-            ++i;
-        } else {
-            out.append(QString::fromUtf8(bytes.constData() + i, len));
-            i += len;
+            continue;
         }
+        // Not through QString::fromUtf8: it drops a U+FEFF at the start of what it is given.
+        if (QChar::requiresSurrogates(cp)) {
+            out.append(QChar(QChar::highSurrogate(cp)));
+            out.append(QChar(QChar::lowSurrogate(cp)));
+        } else {
+            out.append(QChar(char16_t(cp)));
+        }
+        i += len;
     }
     return out;
 }
@@ -90,8 +95,13 @@ QByteArray encode(const QString& path)
 
 bool hasEscapedBytes(const QString& path)
 {
-    for (const QChar c : path) {
-        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+    const qsizetype n = path.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = path.at(i).unicode();
+        // The second half of a real pair (U+1F4A5 is D83D DCA5) is no escaped byte.
+        if (QChar::isHighSurrogate(u) && i + 1 < n && path.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (u >= 0xDC80 && u <= 0xDCFF)
             return true;
     }
     return false;

@@ -2,6 +2,7 @@
 #include "realconversion.h"
 
 #include <QDeadlineTimer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -50,8 +51,9 @@ int closeMidRunChild(int argc, char** argv)
 } // namespace
 
 // Closing the window mid-run ends the program at once; the converter goes on and finishes
-// its file. The converter reads its input from a FIFO, so it cannot finish before the test
-// feeds it, whatever the machine's speed.
+// its file. The converter is one left by an earlier run (which the run reuses): it waits on a
+// FIFO before it hands on to ffmpeg, so it cannot finish before the test lets it, whatever the
+// machine's speed.
 class TestE2ECloseMidRun : public QObject
 {
     Q_OBJECT
@@ -65,15 +67,26 @@ class TestE2ECloseMidRun : public QObject
         QTemporaryDir files;
         const QString clip = assets.filePath("clip.flv");
         QVERIFY(makeClip(clip));
-        const QString fifo = files.filePath("slow.flv");
+        const QString input = files.filePath("slow.flv");
+        QVERIFY(QFile::copy(clip, input));
+        const QString fifo = files.filePath("go");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        qputenv("TMPDIR", tmp.path().toUtf8());
+        const QString leftover = ConverterFile::privateFolder();
+        qunsetenv("TMPDIR");
+        QVERIFY(QDir().mkdir(leftover));
+        QCOMPARE(::chmod(QFile::encodeName(leftover).constData(), 0700), 0);
+        const QByteArray script = "#!/bin/sh\nread go < '" + QFile::encodeName(fifo) + "'\nexec '" +
+                                  QFile::encodeName(QStandardPaths::findExecutable("ffmpeg")) +
+                                  "' \"$@\"\n";
+        QVERIFY(writeRaw(leftover + "/ffmpeg", script, 0700));
         const QString out = files.filePath("out");
         QVERIFY(QDir().mkdir(out));
         const QString pidFile = files.filePath("converter.pid");
 
         PosixProcessLauncher launcher;
         const auto child = launcher.start(QCoreApplication::applicationFilePath(),
-                                          {ChildFlag, tmp.path(), fifo, out, pidFile}, 0);
+                                          {ChildFlag, tmp.path(), input, out, pidFile}, 0);
         QVERIFY(child.ok);
         QDeadlineTimer deadline(120000);
         ProcessLauncher::Status status{true, 0};
@@ -97,9 +110,7 @@ class TestE2ECloseMidRun : public QObject
                errno == ENXIO && !deadline.hasExpired())
             QThread::msleep(20);
         QVERIFY(fd >= 0);
-        ::fcntl(fd, F_SETFL, 0);
-        const QByteArray bytes = readRaw(clip);
-        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        QCOMPARE(::write(fd, "go\n", 3), ssize_t(3));
         ::close(fd);
         pid_t done = 0;
         while ((done = ::waitpid(converter, &st, WNOHANG)) == 0 && !deadline.hasExpired())

@@ -227,7 +227,8 @@ class TestE2EConversion : public QObject
                  QStringList{"Done.\r\n2 of 4 files failed:\r\n" + corrupt + "\r\n" + deleted});
         QVERIFY(isMpeg(out_ + "/good1.mpg"));
         QVERIFY(isMpeg(out_ + "/good2.mpg"));
-        QCOMPARE(f_->processes.starts.size(), 4);
+        // The deleted file is not handed to the converter: only a regular file is.
+        QCOMPARE(f_->processes.starts.size(), 3);
         QVERIFY(!existsRaw(privateFolder() + "/ffmpeg"));
     }
 

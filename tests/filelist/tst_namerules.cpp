@@ -17,6 +17,11 @@ private slots:
         QTest::newRow("cyrillic") << QStringLiteral("Видео") << false;
         QTest::newRow("cjk") << QStringLiteral("動画") << false;
         QTest::newRow("emoji pair") << QStringLiteral("clips \U0001F3AC") << false;
+        // Its second half, DCA5, lies where escaped bytes live; it is still a letter.
+        QTest::newRow("emoji pair, low half DC80..DCFF")
+            << QStringLiteral("clips \U0001F4A5") << false;
+        QTest::newRow("same emoji as bytes")
+            << PathCodec::decode(QByteArray("clips \xf0\x9f\x92\xa5")) << false;
         QTest::newRow("latin-1 letter") << QStringLiteral("café") << false;
         QTest::newRow("160 nbsp") << QStringLiteral("a\u00A0b") << false;
         QTest::newRow("tab") << "a\tb" << true;

@@ -1,0 +1,381 @@
+#include "platform/errorreport.h"
+#include "reliability.h"
+
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/statvfs.h>
+
+using namespace rel;
+
+namespace
+{
+
+QString clip; // a good clip, made once
+
+const QString RunLocation = QStringLiteral("PushButton2_Click at line ");
+
+// The scenario run as another user (or as this one when it is not root): converts the inputs
+// into the output folder with TMPDIR set as given and writes the messages it showed.
+// Arguments after the flag: settings folder, TMPDIR, message file, output folder, inputs...
+int unprivilegedScenario(int argc, char** argv)
+{
+    if (argc < 7)
+        return 2;
+    QCoreApplication app(argc, argv);
+    qputenv("TMPDIR", argv[2]); // the settings' folder, while the form is made
+    RealForm f;
+    qputenv("TMPDIR", argv[3]);
+    f.controls().setText1(PathCodec::decode(argv[5]));
+    f.controls().setOption1(true);
+    f.controls().setOptMPG(true);
+    for (int i = 6; i < argc; ++i)
+        f.list().append(PathCodec::decode(argv[i]));
+    f.form->PushButton2_Click();
+    QStringList texts;
+    for (const auto& m : f.dialogs.messages)
+        texts << m.caption + "|" + m.text;
+    return writeMessages(PathCodec::decode(argv[4]), texts) ? 0 : 3;
+}
+
+// Who may do what in the unprivileged scenario: as root the scenario runs as nobody, else as
+// this user, and mode bits alone decide for both.
+bool letScenarioWrite(const QString& folder)
+{
+    if (::chmod(QFile::encodeName(folder).constData(), 0755) != 0)
+        return false;
+    return ::geteuid() != 0 || Unprivileged::giveToNobody(folder);
+}
+
+bool chmodRaw(const QString& path, mode_t mode)
+{
+    return ::chmod(PathCodec::encode(path).constData(), mode) == 0;
+}
+
+// Room left on the file system of the path, in bytes, for this user.
+qint64 freeBytes(const QString& path)
+{
+    struct statvfs fs = {};
+    if (::statvfs(QFile::encodeName(path).constData(), &fs) != 0)
+        return -1;
+    return qint64(::geteuid() == 0 ? fs.f_bfree : fs.f_bavail) * qint64(fs.f_frsize);
+}
+
+// Fills the file system of the folder until fewer than `keep` bytes are left.
+bool fillUp(const QString& folder, qint64 keep)
+{
+    const int fd = ::open(QFile::encodeName(folder + "/filler").constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const QByteArray block(4096, 'f');
+    while (freeBytes(folder) > keep) {
+        if (::write(fd, block.constData(), size_t(block.size())) <= 0)
+            break;
+    }
+    ::close(fd);
+    return freeBytes(folder) <= keep;
+}
+
+} // namespace
+
+// Places the run cannot use as it expects: output folders and temporary folders the user may
+// not write, full and read-only file systems, TMPDIR unset, and two runs at once. The user is
+// told, the other files convert where they can, and no input changes.
+class TestBadPlaces : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir assets_;
+
+    // A scenario as another user: folders under a tree it may enter.
+    struct Scenario {
+        QTemporaryDir base;
+        QString in = base.filePath("in");
+        QString out = base.filePath("out");
+        QString tmp = base.filePath("tmp");
+        QString home = base.filePath("home");
+        QString messages = base.filePath("home/messages");
+        QStringList inputs;
+        QMap<QString, QByteArray> sums;
+
+        Scenario()
+        {
+            for (const QString& folder : {in, out, tmp, home})
+                QDir().mkpath(folder);
+            ::chmod(QFile::encodeName(base.path()).constData(), 0755);
+            ::chmod(QFile::encodeName(in).constData(), 0755);
+            letScenarioWrite(home);
+        }
+        ~Scenario() { removeTree(base.path()); }
+        QString add(const QString& name)
+        {
+            const QString path = in + "/" + name;
+            writeRaw(path, readRaw(clip), 0644);
+            inputs << path;
+            sums[path] = sha256(path);
+            return path;
+        }
+        // Runs it; the messages as "caption|text".
+        QStringList run()
+        {
+            QStringList arguments{home, tmp, messages, out};
+            arguments += inputs;
+            QByteArray output;
+            const int code = ::geteuid() == 0 ? Unprivileged::run(arguments, &output)
+                                              : runAsSelf(arguments, &output);
+            if (code != 0)
+                qWarning("scenario ended with %d:\n%s", code, output.constData());
+            return code == 0 ? readMessages(messages) : QStringList{"scenario failed"};
+        }
+        static int runAsSelf(const QStringList& arguments, QByteArray* output)
+        {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(QCoreApplication::applicationFilePath(),
+                    QStringList{Unprivileged::Flag} + arguments);
+            if (!p.waitForFinished(300000))
+                return -1;
+            *output = p.readAll();
+            return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        }
+        QStringList changedInputs() const
+        {
+            QStringList changed;
+            for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+                if (sha256(it.key()) != it.value())
+                    changed << it.key();
+            }
+            return changed;
+        }
+    };
+
+    static void skipUnlessScenarioRuns()
+    {
+        if (::geteuid() != 0)
+            return;
+        const QString why = Unprivileged::unavailable();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        if (!Unprivileged::programReachable())
+            QSKIP("the user nobody cannot reach this test program (a build under a private "
+                  "folder); run the tests from a clone that others may enter");
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(assets_.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(assets_.path()).constData(), 0755), 0);
+        clip = assets_.filePath("clip.flv");
+        QVERIFY(makeTinyClip(clip, 0.4));
+    }
+
+    // As a user who may not write there (root writes everywhere, so as nobody).
+    void outputFolderNotWritable()
+    {
+        skipUnlessScenarioRuns();
+        Scenario s;
+        QVERIFY(chmodRaw(s.out, 0555));
+        QVERIFY(letScenarioWrite(s.tmp));
+        const QString a = s.add("a.flv");
+        const QString b = s.add("b.flv");
+        QCOMPARE(s.run(), QStringList{"Quorvane|" + done(2, {a, b})});
+        QCOMPARE(namesIn(s.out), QStringList());
+        QCOMPARE(s.changedInputs(), QStringList());
+        // The converter was put away after the run.
+        QCOMPARE(namesIn(s.tmp).size(), 1);
+        QCOMPARE(namesIn(s.tmp + "/" + namesIn(s.tmp).first()), QStringList());
+    }
+
+    void inputNotReadable()
+    {
+        skipUnlessScenarioRuns();
+        Scenario s;
+        QVERIFY(letScenarioWrite(s.out));
+        QVERIFY(letScenarioWrite(s.tmp));
+        s.add("a.flv");
+        const QString secret = s.add("secret.flv");
+        QVERIFY(chmodRaw(secret, 0000));
+        s.add("c.flv");
+        QCOMPARE(s.run(), QStringList{"Quorvane|" + done(3, {secret})});
+        QCOMPARE(namesIn(s.out), (QStringList{"a.mpg", "c.mpg"}));
+        QVERIFY(isMpeg(s.out + "/a.mpg"));
+        QVERIFY(isMpeg(s.out + "/c.mpg"));
+        QVERIFY(chmodRaw(secret, 0644));
+        QCOMPARE(s.changedInputs(), QStringList());
+    }
+
+    // The converter cannot be written: the step that writes it reports why, and every file
+    // is listed as failed.
+    void temporaryFolderUnusable_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("reason"); // the system's words in the report
+        QTest::newRow("not writable") << "read-only folder" << QString(strerror(EACCES));
+        QTest::newRow("names a file") << "file" << QString(strerror(ENOTDIR));
+        QTest::newRow("missing") << "missing" << QString(strerror(ENOENT));
+        QTest::newRow("read-only file system") << "read-only tmpfs" << QString(strerror(EROFS));
+        QTest::newRow("full file system") << "full tmpfs" << QString(strerror(ENOSPC));
+    }
+    void temporaryFolderUnusable()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, reason);
+        QStringList messages;
+        QStringList failed;
+        std::unique_ptr<Batch> b;
+        std::unique_ptr<Scenario> s;
+        std::unique_ptr<Tmpfs> mount; // goes before the folders it is mounted in
+        if (place == "read-only folder") {
+            skipUnlessScenarioRuns();
+            s = std::make_unique<Scenario>();
+            QVERIFY(letScenarioWrite(s->out));
+            QVERIFY(chmodRaw(s->tmp, 0555));
+            failed << s->add("a.flv") << s->add("b.flv");
+            for (const QString& m : s->run())
+                messages << m.mid(m.indexOf('|') + 1);
+            QCOMPARE(namesIn(s->tmp), QStringList());
+            QCOMPARE(s->changedInputs(), QStringList());
+        } else {
+            b = std::make_unique<Batch>();
+            QString tmpdir = b->files.filePath("tmpdir");
+            if (place == "file") {
+                QVERIFY(writeRaw(tmpdir, "a file"));
+            } else if (place.endsWith("tmpfs")) {
+                QVERIFY(QDir().mkpath(tmpdir));
+                mount = std::make_unique<Tmpfs>(tmpdir, 64 * 1024, place == "read-only tmpfs");
+                if (!mount->ok())
+                    QSKIP(qPrintable(mount->error));
+                if (place == "full tmpfs")
+                    QVERIFY(fillUp(tmpdir, 0));
+            }
+            qputenv("TMPDIR", QFile::encodeName(tmpdir));
+            const QByteArray good = readRaw(clip);
+            failed << b->add("a.flv", good) << b->add("b.flv", good);
+            b->press();
+            messages = b->messages();
+            QCOMPARE(namesIn(b->out), QStringList());
+            QCOMPARE(b->changedInputs(), QStringList());
+            // No converter, no half-written one, no folder of the run's own left behind.
+            if (place == "full tmpfs") {
+                const QString own = QString("quorvane-%1").arg(::geteuid());
+                QCOMPARE(namesIn(tmpdir), (QStringList{"filler", own}));
+                QCOMPARE(namesIn(tmpdir + "/" + own), QStringList());
+            }
+        }
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].contains(reason) && messages[0].contains(RunLocation + "112"),
+                 qPrintable(messages[0]));
+        QCOMPARE(messages[1], done(2, failed));
+    }
+
+    // TMPDIR unset: the system's temporary folder serves.
+    void temporaryFolderUnset()
+    {
+        Batch b;
+        qunsetenv("TMPDIR");
+        const QByteArray good = readRaw(clip);
+        b.add("a.flv", good);
+        b.add("b.flv", good);
+        b.press();
+        QCOMPARE(b.messages(), QStringList{done()});
+        QVERIFY(isMpeg(b.out + "/a.mpg"));
+        QVERIFY(isMpeg(b.out + "/b.mpg"));
+        QCOMPARE(QFileInfo(b.f->processes.starts[0].program).path(),
+                 QDir::tempPath() + QString("/quorvane-%1").arg(::geteuid()));
+        // Gone, unless another run of this user holds the folder at this moment.
+        const QString folder = ConverterFile::privateFolder();
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(fd >= 0);
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            QVERIFY(!b.converterLeft());
+        ::close(fd);
+        QCOMPARE(b.changedInputs(), QStringList());
+    }
+
+    // The output folder is on a file system that is full, or fills up during the run. The
+    // converter says nothing of it in its exit code; the run still lists those files.
+    void outputFileSystemFull_data()
+    {
+        QTest::addColumn<bool>("fromTheStart");
+        QTest::newRow("full from the start") << true;
+        QTest::newRow("fills up during the second file") << false;
+    }
+    void outputFileSystemFull()
+    {
+        QFETCH(bool, fromTheStart);
+        Batch b;
+        const QByteArray good = readRaw(clip);
+        // How much one output takes.
+        const QString probeOut = b.files.filePath("probe.mpg");
+        QProcess sizing;
+        sizing.start("ffmpeg", {"-v", "error", "-i", clip, "-r", "29.97", "-y", probeOut});
+        QVERIFY(sizing.waitForFinished(60000) && sizing.exitCode() == 0);
+        const qint64 outputSize = QFileInfo(probeOut).size();
+        QVERIFY(outputSize > 8192);
+
+        Tmpfs mount(b.out, 4 * 1024 * 1024);
+        if (!mount.ok())
+            QSKIP(qPrintable(mount.error));
+        QVERIFY(fillUp(b.out, fromTheStart ? 0 : outputSize + outputSize / 2));
+        const QString a = b.add("a.flv", good);
+        const QString second = b.add("b.flv", good);
+        b.press();
+
+        QCOMPARE(b.messages(),
+                 QStringList{fromTheStart ? done(2, {a, second}) : done(2, {second})});
+        if (!fromTheStart)
+            QVERIFY(isMpeg(b.out + "/a.mpg"));
+        QCOMPARE(b.changedInputs(), QStringList());
+        QVERIFY(!b.converterLeft());
+    }
+
+    // Two windows of the same user convert at once with the same converter file: the run that
+    // ends first leaves it to the other, which deletes it at its own end.
+    void twoRunsShareTheConverter()
+    {
+        Batch first;
+        RealForm second;
+        second.controls().setText1(first.out);
+        second.controls().setOption1(true);
+        second.controls().setOptAVI(true);
+        const QByteArray good = readRaw(clip);
+        first.add("a.flv", good);
+        first.add("b.flv", good);
+        const QString other = first.files.filePath("other.flv");
+        QVERIFY(writeRaw(other, good));
+        second.list().append(other);
+        bool secondRan = false;
+        first.f->processes.onStarted = [&](std::int64_t) {
+            if (secondRan)
+                return;
+            secondRan = true;
+            second.form->PushButton2_Click();
+        };
+        first.press();
+
+        QVERIFY(secondRan);
+        QCOMPARE(second.dialogs.messages.size(), 1);
+        QCOMPARE(second.dialogs.messages[0].text, done());
+        QCOMPARE(first.messages(), QStringList{done()});
+        QCOMPARE(second.processes.starts[0].program, first.f->processes.starts[0].program);
+        QVERIFY(isMpeg(first.out + "/a.mpg"));
+        QVERIFY(isMpeg(first.out + "/b.mpg"));
+        QVERIFY(isAvi(first.out + "/other.avi"));
+        QVERIFY(!first.converterLeft());
+        QCOMPARE(first.changedInputs(), QStringList());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], Unprivileged::Flag) == 0)
+        return unprivilegedScenario(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestBadPlaces test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_badplaces.moc"
