@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -47,5 +48,9 @@ int main(int argc, char* argv[])
                                            window.screen()->availableGeometry()));
     form.Form_Load();
     window.show();
+    // For timing the start from outside (scripts/bench): end as soon as the shown window
+    // leaves the event loop idle.
+    if (qEnvironmentVariableIsSet("QUORVANE_QUIT_WHEN_IDLE"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return QApplication::exec();
 }
