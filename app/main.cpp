@@ -16,6 +16,28 @@
 #include <QStyle>
 #include <QTimer>
 
+namespace
+{
+
+// Quits from a zero-timer started by the first paint of the widget it watches.
+class QuitAfterFirstPaint : public QObject
+{
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !armed_) {
+            armed_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool armed_ = false;
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -47,10 +69,11 @@ int main(int argc, char* argv[])
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     form.Form_Load();
-    window.show();
-    // For timing the start from outside (scripts/bench): end as soon as the shown window
-    // leaves the event loop idle.
+    // For timing the start from outside (scripts/bench): end once the window has been
+    // painted and the event loop is idle.
+    QuitAfterFirstPaint quitWhenIdle;
     if (qEnvironmentVariableIsSet("QUORVANE_QUIT_WHEN_IDLE"))
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        window.installEventFilter(&quitWhenIdle);
+    window.show();
     return QApplication::exec();
 }

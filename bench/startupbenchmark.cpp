@@ -9,9 +9,9 @@
 
 #include <cstdio>
 
-// The whole process of the program, from its start until its window is shown and idle
-// (QUORVANE_QUIT_WHEN_IDLE makes it end right there), against a minimal Qt window program
-// built alongside that does the same with a bare window.
+// The whole process of the program, from its start until its window is painted and the event
+// loop idle (QUORVANE_QUIT_WHEN_IDLE makes it end right there), against Qt's "Hello world"
+// window built alongside, which ends at the same point.
 //
 // One start in a hundred opens the maker's home page; the offscreen platform cannot, so that
 // start stops at its error report. Such a start is cut off and the round taken again.
