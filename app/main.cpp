@@ -14,6 +14,29 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+
+namespace
+{
+
+// Quits from a zero-timer started by the first paint of the widget it watches.
+class QuitAfterFirstPaint : public QObject
+{
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !armed_) {
+            armed_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool armed_ = false;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -46,6 +69,11 @@ int main(int argc, char* argv[])
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     form.Form_Load();
+    // For timing the start from outside (scripts/bench): end once the window has been
+    // painted and the event loop is idle.
+    QuitAfterFirstPaint quitWhenIdle;
+    if (qEnvironmentVariableIsSet("QUORVANE_QUIT_WHEN_IDLE"))
+        window.installEventFilter(&quitWhenIdle);
     window.show();
     return QApplication::exec();
 }

@@ -48,6 +48,15 @@ void SettingsStore::Save(const QString& key, const QString& value)
 {
     auto store = openStore(fileName_);
     store->beginGroup(Section);
+    // The load step stores back what it has just read; rewriting (and flushing to disk) an
+    // unchanged file would only slow every start. A store that cannot be written still fails.
+    const QVariant stored = store->value(key);
+    if (stored.typeId() == QMetaType::QString && stored.toString() == value) {
+        if (store->isWritable())
+            return;
+        throw AppError(AppError::PermissionDenied,
+                       QStringLiteral("Cannot write the settings file %1").arg(store->fileName()));
+    }
     store->setValue(key, value);
     store->endGroup();
     store->sync();

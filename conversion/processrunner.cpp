@@ -45,13 +45,19 @@ int RunAndWait(Services& services, const QString& program, const QStringList& ar
     int pollCounter = 0;
     int exitCode = 0;
     bool running = true;
+    bool slept = false;
     while (running) {
         const ProcessLauncher::Status status = services.processes.poll(started.id);
         running = status.running;
         if (!running)
             exitCode = status.exitCode;
         services.events.processEvents();
-        services.clock.sleepMs(PollIntervalMs);
+        // The wait lasts one interval at least; once a poll finds the program ended, sleeping
+        // out another interval would only hold up the next file.
+        if (running || !slept) {
+            services.clock.sleepMs(PollIntervalMs);
+            slept = true;
+        }
         if (animate) {
             services.events.processEvents();
             ++pollCounter;

@@ -30,7 +30,11 @@ void DropAdder::addFolder(const QString& path)
     FileList list(form_.list, form_.controls);
     QStringList walkList{path + QLatin1Char('/')};
     FolderWalk(form_.services).GetSubDirectories2016(walkList, true);
+    // As for the folder command: the window has its turn at every folder, and the view hears
+    // of the rows in bunches.
+    const ListViewModel::Batch batch(form_.list);
     for (const QString& entry : std::as_const(walkList)) {
+        form_.services.events.processEvents();
         const QString folder = entry.chopped(1);
         QStringList names;
         try {

@@ -45,8 +45,22 @@ void FolderAdder::PushButton3_Click()
     guard.step(118, [&] { FolderWalk(form_.services).GetSubDirectories2016(walkList, true); });
 
     const QString pattern = QStringLiteral("*.") + extension;
+    {
+        // The view hears of the queued rows in bunches, not at every turn of the window.
+        const ListViewModel::Batch batch(form_.list);
+        queueFiles(guard, list, walkList, pattern);
+    }
+    guard.step(138, [&] { form_.controls.setPointer(FormControls::PointerArrow); });
+}
+
+void FolderAdder::queueFiles(GuardedRoutine& guard, FileList& list, const QStringList& walkList,
+                             const QString& pattern)
+{
     // (120)
-    for (const QString& entry : std::as_const(walkList)) {
+    for (const QString& entry : walkList) {
+        // Listing a large tree takes a while: the window has its turn at every folder, as it
+        // has during the walk.
+        form_.services.events.processEvents();
         QString folder;
         QStringList names;
         guard.step(122, [&] { folder = entry.chopped(1); });
@@ -65,5 +79,4 @@ void FolderAdder::PushButton3_Click()
             // (136)
         }
     }
-    guard.step(138, [&] { form_.controls.setPointer(FormControls::PointerArrow); });
 }

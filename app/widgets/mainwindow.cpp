@@ -52,7 +52,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
-    const QIcon icon = applicationIcon();
+    // The program gives the application its icon before the window is made; decoding the
+    // images again would only slow the start.
+    const QIcon icon =
+        QApplication::windowIcon().isNull() ? applicationIcon() : QApplication::windowIcon();
     if (!icon.isNull())
         setWindowIcon(icon);
 

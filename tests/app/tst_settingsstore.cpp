@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestSettingsStore : public QObject
 {
     Q_OBJECT
@@ -121,6 +123,27 @@ class TestSettingsStore : public QObject
         SettingsStore store(iniPath());
         store.Save(QStringLiteral("Option1"), QStringLiteral("0"));
         QVERIFY(!Settings::toBool(store.Get(QStringLiteral("Option1"), QStringLiteral("1"))));
+    }
+
+    // Storing the value a key already holds leaves the file alone (a rewrite replaces it).
+    void unchangedValueIsNotRewritten()
+    {
+        SettingsStore store(iniPath());
+        const auto inode = [this] {
+            struct stat st = {};
+            return ::stat(QFile::encodeName(iniPath()).constData(), &st) == 0 ? st.st_ino : 0;
+        };
+        store.Save(QStringLiteral("Option1"), QStringLiteral("True"));
+        const auto first = inode();
+        QVERIFY(first != 0);
+        store.Save(QStringLiteral("Option1"), QStringLiteral("True"));
+        QCOMPARE(inode(), first);
+        store.Save(QStringLiteral("Option1"), QStringLiteral("False"));
+        QVERIFY(inode() != first);
+        QCOMPARE(store.Get(QStringLiteral("Option1"), QString()), QStringLiteral("False"));
+        // A new key with the empty text is still written.
+        store.Save(QStringLiteral("Extension"), QString());
+        QCOMPARE(store.Get(QStringLiteral("Extension"), QStringLiteral("flv")), QString());
     }
 
     void failedWriteThrows()

@@ -68,6 +68,9 @@ class TestProcessRunner : public QObject
         rig.processes.scripts.enqueue({0, 80, 0});
         QCOMPARE(RunAndWait(rig.services, "/bin/conv", {}, 0, nullptr, "base", 10, 2), 0);
         QCOMPARE(rig.processes.pollCount, 81);
+        // 100 ms after each poll that found it running, none after the one that found it ended.
+        QCOMPARE(rig.clock.sleeps, 80);
+        QCOMPARE(rig.clock.nowMs, 8000);
         QCOMPARE(rig.events.count, 2 * 81);
         QCOMPARE(rig.bar.progressText(), QString("Progress Bar"));
         QVERIFY(rig.texts.isEmpty());

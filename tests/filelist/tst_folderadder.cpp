@@ -205,6 +205,32 @@ private slots:
         QVERIFY(lines.contains("messages 0"));
     }
 
+    // After the walk the window still has a turn before every folder's files are queued; the
+    // view hears of all rows once the command is done.
+    void queueingGivesTheWindowTurns()
+    {
+        TestTree tree;
+        fill(tree);
+        QStringList walkList{tree.root() + '/'};
+        int walkYields = 0;
+        {
+            TestForm dry;
+            FolderWalk(dry.services).GetSubDirectories2016(walkList, true);
+            walkYields = dry.events.count;
+        }
+        TestForm form;
+        QList<int> queued;
+        form.events.onProcess = [&](int count) {
+            if (count > walkYields)
+                queued << form.list().count();
+        };
+        click(form, "flv", tree.root());
+        QCOMPARE(walkList.size(), 5);
+        // Root (3 files), Other, sub, Видео, sub/deep.
+        QCOMPARE(queued, (QList<int>{0, 3, 4, 5, 6}));
+        QCOMPARE(form.list().rowCount(), FlvRows.size());
+    }
+
     // A folder that goes away after the walk: its listing is reported, the others still come.
     void listingErrorIsReportedAndTheCommandGoesOn()
     {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/form1.h"
+#include "app/settingsstore.h"
+#include "app/widgets/mainwindow.h"
+#include "benchdialogs.h"
+#include "platform/posix/coreeventpump.h"
+#include "platform/posix/immediateexit.h"
+#include "platform/posix/systemclock.h"
+#include "platform/processlauncher.h"
+#include "platform/qt/qtcursorposition.h"
+#include "platform/qt/qtstylesheethost.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The program's main window put together as main() does, on the real launcher, clock and
+// event loop, with scripted dialogs and the settings in a private file. The program folder is
+// the bench's own (the build's bin folder), so the skin and pointers are those of the program.
+class BenchWindow
+{
+  public:
+    explicit BenchWindow(ProcessLauncher& processes);
+
+    Form1& form() { return *form_; }
+    MainWindow& window() { return *window_; }
+    BenchDialogs& dialogs() { return dialogs_; }
+    // Clicks the window's button with the given object name, as the user would.
+    void click(const char* buttonName);
+
+  private:
+    QTemporaryDir dir_;
+    BenchDialogs dialogs_;
+    BenchDesktop desktop_;
+    SystemClock clock_;
+    QtCursorPosition cursor_;
+    CoreEventPump events_;
+    ImmediateExit programExit_;
+    QtStyleSheetHost styleSheets_;
+    Services services_;
+    SettingsStore settings_;
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> window_;
+};

@@ -1,0 +1,72 @@
+#include "benchmarks.h"
+#include "childprocess.h"
+#include "measure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+// The whole process of the program, from its start until its window is painted and the event
+// loop idle (QUORVANE_QUIT_WHEN_IDLE makes it end right there), against Qt's "Hello world"
+// window built alongside, which ends at the same point.
+//
+// One start in a hundred opens the maker's home page; the offscreen platform cannot, so that
+// start stops at its error report. Such a start is cut off and the round taken again.
+int StartupBenchmark(const BenchOptions& options)
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QByteArray program = QFile::encodeName(bin + QStringLiteral("/quorvane"));
+    const QByteArray minimal = QFile::encodeName(bin + QStringLiteral("/quorvane-bench-window"));
+
+    // Private settings, and no browser for the home page a start may open.
+    QTemporaryDir home;
+    const QString tools = home.filePath(QStringLiteral("bin"));
+    QDir().mkpath(tools);
+    QFile opener(tools + QStringLiteral("/xdg-open"));
+    if (!opener.open(QIODevice::WriteOnly) || opener.write("#!/bin/sh\nexit 0\n") < 0) {
+        std::fprintf(stderr, "startup: cannot prepare %s\n", qPrintable(tools));
+        return 1;
+    }
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArrayList environment = EnvironmentWith({
+        "QT_QPA_PLATFORM=offscreen",
+        "QT_ACCESSIBILITY=0",
+        "QUORVANE_QUIT_WHEN_IDLE=1",
+        "XDG_CONFIG_HOME=" + QFile::encodeName(home.filePath(QStringLiteral("config"))),
+        "PATH=" + QFile::encodeName(tools) + ':' + qgetenv("PATH"),
+    });
+
+    std::vector<double> programMs;
+    std::vector<double> minimalMs;
+    std::vector<double> ratios;
+    // Two rounds warm the caches and write the settings a first start writes; not counted.
+    const int warmUp = 2;
+    constexpr int TimeoutMs = 3000;
+    int failures = 0;
+    for (int round = 0; round < warmUp + 3 * options.repeats; ++round) {
+        const double own = RunChild({program}, environment, TimeoutMs);
+        const double bare = RunChild({minimal}, environment, TimeoutMs);
+        if (own < 0 || bare < 0) {
+            if (++failures < 5) {
+                --round;
+                continue;
+            }
+            std::fprintf(stderr, "startup: %s failed\n",
+                         own < 0 ? program.constData() : minimal.constData());
+            return 1;
+        }
+        if (round < warmUp)
+            continue;
+        programMs.push_back(own);
+        minimalMs.push_back(bare);
+        ratios.push_back(own / bare);
+    }
+    report("startup_ms", median(programMs), "ms");
+    report("startup_minimal_ms", median(minimalMs), "ms");
+    report("startup_ratio", median(ratios), "");
+    return 0;
+}
