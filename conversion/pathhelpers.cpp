@@ -46,6 +46,12 @@ QString halvePairs(QStringView text, QChar sep)
 QString FixDoubleBackslashes(const QString& path, PathStyle style)
 {
     const QChar sep = separatorOf(style);
+    // Nearly every path has no doubled separator and comes back as it is, without a copy. (In
+    // Windows style a single leading separator still becomes the two of a network prefix.)
+    const QChar pair[] = {sep, sep};
+    if (!path.contains(QStringView(pair, 2)) &&
+        (style == PathStyle::Posix || !path.startsWith(sep)))
+        return path;
     if (path.isEmpty() || path.front() != sep)
         return halvePairs(path, sep);
     qsizetype k = 1;

@@ -47,6 +47,17 @@ QString decode(const QByteArray& bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
+    // Valid UTF-8 (nearly every name) converts in one go; only a name with bytes that are not
+    // needs the escapes below.
+    qsizetype valid = 0;
+    while (valid < n) {
+        const int len = validSequence(p + valid, n - valid);
+        if (len == 0)
+            break;
+        valid += len;
+    }
+    if (valid == n)
+        return QString::fromUtf8(bytes);
     QString out;
     out.reserve(n);
     qsizetype i = 0;
