@@ -50,13 +50,15 @@ QString decode(const QByteArray& bytes)
     // Valid UTF-8 (nearly every name) converts in one go; only a name with bytes that are not
     // needs the escapes below.
     qsizetype valid = 0;
+    char32_t ignored = 0;
     while (valid < n) {
-        const int len = validSequence(p + valid, n - valid);
+        const int len = validSequence(p + valid, n - valid, ignored);
         if (len == 0)
             break;
         valid += len;
     }
-    if (valid == n)
+    // QString::fromUtf8 drops a U+FEFF at the very start, which a name may begin with.
+    if (valid == n && !bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes);
     QString out;
     out.reserve(n);

@@ -4,7 +4,7 @@
 
 // File names as bytes and as text: valid UTF-8 reads as its characters, every other byte as
 // an escape of its own, and the bytes always come back unchanged.
-class TestPathCodec : public QObject
+class TestPathCodecRoundTrip : public QObject
 {
     Q_OBJECT
   private slots:
@@ -38,5 +38,5 @@ class TestPathCodec : public QObject
     }
 };
 
-QTEST_GUILESS_MAIN(TestPathCodec)
-#include "tst_pathcodec.moc"
+QTEST_GUILESS_MAIN(TestPathCodecRoundTrip)
+#include "tst_pathcodecroundtrip.moc"
