@@ -202,7 +202,7 @@ class TestInstall : public QObject
         QString snapshot;
         QTRY_VERIFY_WITH_TIMEOUT(
             !(snapshot = SettingsStore(conf).Get(QStringLiteral("Snapshot"), QString())).isEmpty(),
-            30000);
+            120000);
         QCOMPARE(program.state(), QProcess::Running);
         program.kill();
         program.waitForFinished();

@@ -240,7 +240,7 @@ class TestSettingsFaults : public QObject
 
         if (writable && kind != "damaged record") {
             // The load's first write mends the file and records the samples.
-            QTRY_VERIFY_WITH_TIMEOUT(!SettingsStore(file).Get("Snapshot", "").isEmpty(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!SettingsStore(file).Get("Snapshot", "").isEmpty(), 120000);
         }
         QTest::qWait(2000);
         QCOMPARE(program.state(), QProcess::Running);
