@@ -3,7 +3,6 @@
 #include "measure.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -21,36 +20,26 @@ int StartupBenchmark(const BenchOptions& options)
     const QByteArray program = QFile::encodeName(bin + QStringLiteral("/quorvane"));
     const QByteArray minimal = QFile::encodeName(bin + QStringLiteral("/quorvane-bench-window"));
 
-    // Private settings, and no browser for the home page a start may open.
+    // Private settings; the first rounds write what a first start writes.
     QTemporaryDir home;
-    const QString tools = home.filePath(QStringLiteral("bin"));
-    QDir().mkpath(tools);
-    QFile opener(tools + QStringLiteral("/xdg-open"));
-    if (!opener.open(QIODevice::WriteOnly) || opener.write("#!/bin/sh\nexit 0\n") < 0) {
-        std::fprintf(stderr, "startup: cannot prepare %s\n", qPrintable(tools));
-        return 1;
-    }
-    opener.close();
-    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArrayList environment = EnvironmentWith({
         "QT_QPA_PLATFORM=offscreen",
         "QT_ACCESSIBILITY=0",
         "QUORVANE_QUIT_WHEN_IDLE=1",
         "XDG_CONFIG_HOME=" + QFile::encodeName(home.filePath(QStringLiteral("config"))),
-        "PATH=" + QFile::encodeName(tools) + ':' + qgetenv("PATH"),
     });
 
     std::vector<double> programMs;
     std::vector<double> minimalMs;
     std::vector<double> ratios;
-    // Two rounds warm the caches and write the settings a first start writes; not counted.
+    // Two rounds warm the caches and are not counted.
     const int warmUp = 2;
     constexpr int TimeoutMs = 3000;
     int failures = 0;
     for (int round = 0; round < warmUp + 3 * options.repeats; ++round) {
         const double own = RunChild({program}, environment, TimeoutMs);
-        const double bare = RunChild({minimal}, environment, TimeoutMs);
-        if (own < 0 || bare < 0) {
+        const double hello = RunChild({minimal}, environment, TimeoutMs);
+        if (own < 0 || hello < 0) {
             if (++failures < 5) {
                 --round;
                 continue;
@@ -62,8 +51,8 @@ int StartupBenchmark(const BenchOptions& options)
         if (round < warmUp)
             continue;
         programMs.push_back(own);
-        minimalMs.push_back(bare);
-        ratios.push_back(own / bare);
+        minimalMs.push_back(hello);
+        ratios.push_back(own / hello);
     }
     report("startup_ms", median(programMs), "ms");
     report("startup_minimal_ms", median(minimalMs), "ms");

@@ -1,8 +1,13 @@
 #include "app/widgets/pointerimages.h"
 
+#include "app/widgets/deferredicon.h"
+
 #include <QDirIterator>
+#include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
+
+#include <algorithm>
 
 QCursor cursorFromImage(const QByteArray& bytes)
 {
@@ -23,15 +28,57 @@ QCursor cursorFromImage(const QByteArray& bytes)
     return QCursor(image, hotX, hotY);
 }
 
+namespace
+{
+
+// The sizes of a file's images, read from their headers.
+QList<QSize> imageSizes(const QString& file)
+{
+    QImageReader reader(file);
+    QList<QSize> sizes;
+    const int count = qMax(1, reader.imageCount());
+    for (int i = 0; i < count && (i == 0 || reader.jumpToImage(i)); ++i)
+        sizes << reader.size();
+    return sizes;
+}
+
+// Every size the files hold, each decoded once: files with several images (the .ico) first,
+// and a file whose sizes are all there already is left out.
+QIcon iconFromFiles(const QStringList& files)
+{
+    QList<QPair<QString, QList<QSize>>> images;
+    for (const QString& file : files)
+        images.append({file, imageSizes(file)});
+    std::stable_sort(images.begin(), images.end(), [](const auto& a, const auto& b) {
+        return a.second.size() > b.second.size();
+    });
+    QIcon icon;
+    QList<QSize> present;
+    for (const auto& [file, sizes] : std::as_const(images)) {
+        const bool adds = std::any_of(sizes.begin(), sizes.end(), [&](const QSize& size) {
+            return !size.isValid() || !present.contains(size);
+        });
+        if (!adds)
+            continue;
+        icon.addFile(file);
+        present << sizes;
+    }
+    return icon;
+}
+
+} // namespace
+
 QIcon applicationIcon()
 {
-    QIcon icon;
+    QStringList files;
     QDirIterator it(QStringLiteral(":/icons"),
                     {QStringLiteral("*.png"), QStringLiteral("*.ico"), QStringLiteral("*.svg")},
                     QDir::Files);
     while (it.hasNext())
-        icon.addFile(it.next());
-    if (icon.isNull())
-        icon = QIcon::fromTheme(QStringLiteral("quorvane"));
-    return icon;
+        files << it.next();
+    if (files.isEmpty())
+        return QIcon::fromTheme(QStringLiteral("quorvane"));
+    // Decoded when the window system first asks for the images.
+    files.sort();
+    return QIcon(new DeferredIconEngine([files] { return iconFromFiles(files); }));
 }

@@ -8,6 +8,6 @@
 // when the bytes are empty or not an image.
 QCursor cursorFromImage(const QByteArray& bytes);
 
-// The application icon from the resources (every image under ":/icons"), else the icon
-// theme's "quorvane", else no icon.
+// The application icon from the resources (every size of the images under ":/icons",
+// decoded when first needed), else the icon theme's "quorvane", else no icon.
 QIcon applicationIcon();

@@ -1,4 +1,5 @@
 #include "app/pointercues.h"
+#include "app/widgets/pointerimages.h"
 
 #include <QCursor>
 #include <QFile>
@@ -119,6 +120,25 @@ class TestGuiPointerArtwork : public QObject
         const QIcon icon(QStringLiteral(":/icons/quorvane.ico"));
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.pixmap(48, 48).size(), QSize(48, 48));
+    }
+
+    // The window's icon offers every size of the artwork once; the images are made on demand.
+    void windowIconSizes()
+    {
+        const QIcon icon = ::applicationIcon();
+        QVERIFY(!icon.isNull());
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, (QList<QSize>{{32, 32}, {48, 48}, {128, 128}, {256, 256}}));
+        for (const int size : {32, 48, 128, 256}) {
+            const QImage image = icon.pixmap(size, size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+        }
+        // Copies share what was made.
+        const QIcon copy = icon;
+        QCOMPARE(copy.pixmap(48, 48).size(), QSize(48, 48));
     }
 
     void desktopIcons_data()
