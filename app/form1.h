@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/pointercues.h"
 #include "app/formload.h"
+#include "app/pointercues.h"
 #include "conversion/conversionrun.h"
 #include "conversion/outputoptions.h"
 #include "filelist/dialogadder.h"
@@ -18,7 +18,7 @@
 class Form1 : public QObject
 {
     Q_OBJECT
-public:
+  public:
     Form1(Services& services, Settings& settings, QString programFolder);
 
     FormControls& controls() { return controls_; }
@@ -42,7 +42,7 @@ public:
 
     void pointerMoved(CueElement element) { PointerCue(controls_, element); }
 
-private:
+  private:
     Services& services_;
     FormControls controls_;
     ListViewModel list_;

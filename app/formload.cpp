@@ -5,8 +5,8 @@
 #include "app/skin.h"
 #include "filelist/samplefiles.h"
 #include "platform/apperror.h"
-#include "platform/filereader.h"
 #include "platform/fileops.h"
+#include "platform/filereader.h"
 #include "platform/guardedroutine.h"
 
 #include <QtEndian>

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString Organisation = QStringLiteral("Pellimor");
 const QString Application = QStringLiteral("Quorvane");

@@ -9,7 +9,7 @@
 // once, so a failed write surfaces in the step that made it.
 class SettingsStore : public Settings
 {
-public:
+  public:
     // The user's own store ($XDG_CONFIG_HOME/Pellimor/Quorvane.conf).
     SettingsStore();
     // A store in the given INI file.
@@ -20,6 +20,6 @@ public:
 
     QString fileName() const;
 
-private:
-    QString fileName_;  // empty for the native store
+  private:
+    QString fileName_; // empty for the native store
 };

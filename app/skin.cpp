@@ -1,8 +1,8 @@
 #include "app/skin.h"
 
 #include "platform/apperror.h"
-#include "platform/filereader.h"
 #include "platform/fileops.h"
+#include "platform/filereader.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/formcontext.h"
 #include "conversion/queuedinputs.h"
+#include "platform/formcontext.h"
 #include "platform/guardedroutine.h"
 
 #include <QString>

@@ -25,7 +25,8 @@ QString FolderOfPath(const QString& path, PathStyle style)
     return at < 0 ? QString() : path.left(at + 1);
 }
 
-namespace {
+namespace
+{
 
 // Non-overlapping pairs become one separator; the result is not scanned again.
 QString halvePairs(QStringView text, QChar sep)
@@ -65,7 +66,7 @@ bool FolderExists(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    struct stat st {};
+    struct stat st = {};
     if (::stat(PathCodec::encode(path).constData(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode);

@@ -5,8 +5,8 @@
 
 // Text helpers on paths (they never look at the file system) and three small file helpers.
 enum class PathStyle {
-    Windows,  // "\" separators; a leading run becomes the "\\" network prefix
-    Posix     // "/" separators; a leading run becomes a single "/"
+    Windows, // "\" separators; a leading run becomes the "\\" network prefix
+    Posix    // "/" separators; a leading run becomes a single "/"
 };
 
 inline constexpr PathStyle NativePathStyle = PathStyle::Posix;

@@ -7,7 +7,7 @@
 // Files and folders dropped on the list.
 class DropAdder
 {
-public:
+  public:
     explicit DropAdder(FormContext& form) : form_(form) {}
     // Whether a drop would be accepted: only data that carries local files.
     bool ListView1_OLEDragOver(bool hasLocalFiles) const { return hasLocalFiles; }
@@ -16,7 +16,7 @@ public:
     // reports an error or ends the program.
     void ListView1_OLEDragDrop(const QStringList& paths);
 
-private:
+  private:
     void addFolder(const QString& path);
 
     FormContext& form_;

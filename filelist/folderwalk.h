@@ -17,7 +17,7 @@
 // walk run away.
 class FolderWalk
 {
-public:
+  public:
     static constexpr const char* Location =
         "in BrenwickTitle2021/08/31.AddFolder.GetSubDirectories2016 ";
 
@@ -28,7 +28,7 @@ public:
     // Unreadable folders are removed with everything below them.
     void GetSubDirectories2016(QStringList& walkList, bool includeSubFolders);
 
-private:
+  private:
     enum class State {
         Unchecked, // not looked at by the walk: the final pass checks it on the spot
         Missing,   // not a folder (any more)

@@ -1,6 +1,7 @@
 #include "filelist/wildcard.h"
 
-namespace {
+namespace
+{
 
 // Code points folded to one case; an unpaired surrogate (an escaped byte) stays itself, so
 // two different bytes never fold together.

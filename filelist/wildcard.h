@@ -9,12 +9,12 @@
 // "*.*" matches every name.
 class Wildcard
 {
-public:
+  public:
     explicit Wildcard(const QString& pattern);
     bool matches(const QString& name) const;
 
-private:
+  private:
     QList<char32_t> pattern_;
     bool trailingDotStar_ = false;
-    mutable QList<char32_t> name_;  // reused, so matching a listing allocates once
+    mutable QList<char32_t> name_; // reused, so matching a listing allocates once
 };

@@ -9,7 +9,7 @@
 // Platform failures are turned into this so the error report can name them.
 class AppError : public std::exception
 {
-public:
+  public:
     AppError(int number, QString description)
         : number_(number), description_(std::move(description)), what_(description_.toStdString())
     {
@@ -28,7 +28,7 @@ public:
     // An error from a failed POSIX call, mapped to the numbers above where they apply.
     static AppError fromErrno(int err, const QString& context = {});
 
-private:
+  private:
     int number_;
     QString description_;
     std::string what_;

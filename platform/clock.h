@@ -3,7 +3,7 @@
 // Sleeping and random numbers, so tests control time and chance.
 class Clock
 {
-public:
+  public:
     virtual ~Clock() = default;
     virtual void sleepMs(int ms) = 0;
     // Seeds the generator from the time of day.

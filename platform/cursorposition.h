@@ -5,7 +5,7 @@
 // Where the pointer is on the whole screen, in pixels from the top-left corner.
 class CursorPosition
 {
-public:
+  public:
     virtual ~CursorPosition() = default;
     virtual QPoint screenPos() = 0;
 };

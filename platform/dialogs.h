@@ -5,16 +5,16 @@
 // Modal dialogs of the window: message box, input box, Open dialog, folder chooser.
 class Dialogs
 {
-public:
+  public:
     enum class Icon { None, Warning, Information, Question };
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
 
     struct OpenFilesSetup {
-        QString fileName;    // start file name (always empty here)
-        int flags = 0;       // the classic dialog flags, kept for the record
+        QString fileName; // start file name (always empty here)
+        int flags = 0;    // the classic dialog flags, kept for the record
         QString title;
-        QString filter;      // "description|pattern|" pairs
+        QString filter; // "description|pattern|" pairs
     };
 
     virtual ~Dialogs() = default;

@@ -1,6 +1,7 @@
 #include "platform/errorreport.h"
 
-namespace ErrorReport {
+namespace ErrorReport
+{
 
 QString text(const QString& description, const QString& location, int line)
 {

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The "Application Error" message of the guarded actions.
-namespace ErrorReport {
+namespace ErrorReport
+{
 
 inline constexpr const char* SupportAddress = "support@pellimor.com";
 inline constexpr const char* Caption = "Application Error";

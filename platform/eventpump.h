@@ -3,7 +3,7 @@
 // Lets the window's pending events through during long work on the one thread.
 class EventPump
 {
-public:
+  public:
     virtual ~EventPump() = default;
     virtual void processEvents() = 0;
 };

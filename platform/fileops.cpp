@@ -9,13 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace FileOps {
+namespace FileOps
+{
 
 bool PathExists(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    struct stat st {};
+    struct stat st = {};
     return ::stat(PathCodec::encode(path).constData(), &st) == 0;
 }
 
@@ -33,7 +34,7 @@ int Attributes(const QString& path, int* error)
         return -1;
     }
     const QByteArray native = PathCodec::encode(path);
-    struct stat lst {};
+    struct stat lst = {};
     if (::lstat(native.constData(), &lst) != 0) {
         if (error)
             *error = errno;
@@ -68,7 +69,7 @@ bool IsRegularFile(const QString& path)
     const int fd = ::open(PathCodec::encode(path).constData(), O_PATH | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat st {};
+    struct stat st = {};
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
     return regular;
@@ -78,8 +79,8 @@ bool IsRootFolder(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    struct stat st {};
-    struct stat root {};
+    struct stat st = {};
+    struct stat root = {};
     return ::stat(PathCodec::encode(path).constData(), &st) == 0 && ::stat("/", &root) == 0 &&
            st.st_dev == root.st_dev && st.st_ino == root.st_ino;
 }
@@ -95,7 +96,7 @@ Folder::Folder(const QString& path) : path_(path)
 
 bool Folder::id(FileId* id)
 {
-    struct stat st {};
+    struct stat st = {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
         if (fd_ >= 0)
             error_ = errno;
@@ -147,14 +148,14 @@ QList<Folder::SubFolder> Folder::subFolders()
         bool isLink = type == DT_LNK;
         bool isFolder = type == DT_DIR;
         if (type == DT_UNKNOWN) {
-            struct stat lst {};
+            struct stat lst = {};
             if (::fstatat(fd_, name, &lst, AT_SYMLINK_NOFOLLOW) != 0)
                 return;
             isLink = S_ISLNK(lst.st_mode);
             isFolder = S_ISDIR(lst.st_mode);
         }
         if (isLink) {
-            struct stat st {};
+            struct stat st = {};
             isFolder = ::fstatat(fd_, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
         if (isFolder)
@@ -176,14 +177,14 @@ QStringList Folder::regularFiles(const std::function<bool(const QString&)>& want
             return;
         if (type == DT_REG) {
             if (searchable < 0) {
-                struct stat self {};
+                struct stat self = {};
                 searchable = ::fstatat(fd_, ".", &self, 0) == 0 ? 1 : 0;
             }
             if (searchable == 1)
                 out.append(text);
             return;
         }
-        struct stat st {};
+        struct stat st = {};
         if (::fstatat(fd_, name, &st, 0) == 0 && S_ISREG(st.st_mode))
             out.append(text);
     });

@@ -8,7 +8,8 @@
 #include <functional>
 
 // Questions to the file system. The free functions never raise: they answer false or -1.
-namespace FileOps {
+namespace FileOps
+{
 
 // The platform's path-length limit.
 inline constexpr int MaxPath = 4096;
@@ -50,7 +51,7 @@ bool IsRootFolder(const QString& path);
 // it and only stat-ed when the directory entry itself does not tell enough.
 class Folder
 {
-public:
+  public:
     struct SubFolder {
         QString name;
         bool isLink = false; // the entry is a symbolic link to a folder
@@ -76,7 +77,7 @@ public:
     // listing fails.
     QStringList regularFiles(const std::function<bool(const QString&)>& wanted);
 
-private:
+  private:
     template <typename Visit> void readEntries(Visit visit);
 
     int fd_ = -1;

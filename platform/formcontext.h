@@ -14,5 +14,5 @@ struct FormContext {
     ListViewModel& list;
     Settings& settings;
     Services& services;
-    QString programFolder;  // no trailing separator
+    QString programFolder; // no trailing separator
 };

@@ -9,7 +9,7 @@
 class FormControls : public QObject
 {
     Q_OBJECT
-public:
+  public:
     static constexpr int PointerArrow = 0;
     static constexpr int PointerBusy = 11;
     static constexpr int PointerHand = 99;
@@ -67,7 +67,7 @@ public:
     bool skinColours() const { return skinColours_; }
     void setSkinColours(bool on);
 
-signals:
+  signals:
     void captionChanged();
     void pointerChanged(int shape);
     void cursorImagesChanged();
@@ -81,7 +81,7 @@ signals:
     void progressChanged();
     void skinColoursChanged(bool on);
 
-private:
+  private:
     QString caption_;
     QString appTitle_;
     int pointer_ = PointerArrow;

@@ -16,7 +16,7 @@
 class ListViewModel : public QAbstractListModel
 {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* ColumnTitle = "FLV File(s)";
     static constexpr int ShowIntervalMs = 100;
 
@@ -67,12 +67,12 @@ public:
     // Asks the view to scroll the row (1-based) into view.
     void ensureVisible(int position);
 
-signals:
+  signals:
     void selectedChanged(int position);
     void ensureVisibleRequested(int position);
     void columnChanged();
 
-private:
+  private:
     // Tells the views of the rows appended since they last heard.
     void showPending();
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-namespace PathCodec {
+namespace PathCodec
+{
 
-namespace {
+namespace
+{
 
 // Length of the valid UTF-8 sequence starting at p (1..4), or 0 when it is not valid; cp gets
 // its code point.

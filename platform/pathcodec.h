@@ -6,7 +6,8 @@
 // File names here are bytes. Valid UTF-8 decodes as usual; every byte that is not part of
 // valid UTF-8 becomes U+DC80..U+DCFF (as Python's surrogateescape does), so any name the
 // file system holds survives the trip through a QString and back unchanged.
-namespace PathCodec {
+namespace PathCodec
+{
 
 QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& path);

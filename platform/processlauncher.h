@@ -8,15 +8,15 @@
 // Starts a program from an argument vector (never through a shell) and reports on it.
 class ProcessLauncher
 {
-public:
+  public:
     struct Started {
         bool ok = false;
-        int error = 0;        // errno of a failed start
-        std::int64_t id = 0;  // process identifier
+        int error = 0;       // errno of a failed start
+        std::int64_t id = 0; // process identifier
     };
     struct Status {
         bool running = false;
-        int exitCode = 0;     // valid once running is false
+        int exitCode = 0; // valid once running is false
     };
 
     virtual ~ProcessLauncher() = default;

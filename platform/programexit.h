@@ -3,7 +3,7 @@
 // Ends the whole program at once, wherever it is (closing the main window).
 class ProgramExit
 {
-public:
+  public:
     virtual ~ProgramExit() = default;
     virtual void endNow() = 0;
 };

@@ -5,7 +5,7 @@
 // The per-user store of text values (application "Pellimor", section "Quorvane").
 class Settings
 {
-public:
+  public:
     virtual ~Settings() = default;
     // The stored text, or defaultValue when the key is missing. A stored empty text is
     // returned as it is.
@@ -16,5 +16,8 @@ public:
     // Boolean reading: the words True/False in any case, or a number (non-zero is true).
     // Anything else reads as false.
     static bool toBool(const QString& text);
-    static QString fromBool(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+    static QString fromBool(bool value)
+    {
+        return value ? QStringLiteral("True") : QStringLiteral("False");
+    }
 };

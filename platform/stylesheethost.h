@@ -5,7 +5,7 @@
 // Applies a style sheet (the skin) to the main window.
 class StyleSheetHost
 {
-public:
+  public:
     virtual ~StyleSheetHost() = default;
     // Returns false with a reason when the sheet cannot be parsed.
     virtual bool applyStyleSheet(const QString& sheet, QString* error) = 0;

@@ -4,6 +4,6 @@
 
 class CoreEventPump : public EventPump
 {
-public:
+  public:
     void processEvents() override;
 };

@@ -6,6 +6,6 @@
 // left to finish on its own.
 class ImmediateExit : public ProgramExit
 {
-public:
+  public:
     void endNow() override;
 };

@@ -6,11 +6,11 @@
 
 class SystemClock : public Clock
 {
-public:
+  public:
     void sleepMs(int ms) override;
     void seedFromTime() override;
     int randomInt(int low, int high) override;
 
-private:
+  private:
     std::mt19937 generator_;
 };

@@ -4,6 +4,6 @@
 
 class QtCursorPosition : public CursorPosition
 {
-public:
+  public:
     QPoint screenPos() override;
 };

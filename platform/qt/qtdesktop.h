@@ -5,6 +5,6 @@
 // Opens addresses and folders through the desktop's handlers, without waiting.
 class QtDesktop : public Desktop
 {
-public:
+  public:
     bool openUrl(const QString& url) override;
 };

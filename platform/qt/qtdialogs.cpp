@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 
 // Stored texts keep the CR characters the logic builds; the screen shows line breaks.
 QString forScreen(QString text)
@@ -79,7 +80,8 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title,
     return dialog.textValue();
 }
 
-namespace {
+namespace
+{
 
 // The Open dialog's result as the adder reads it: empty, one path, or a folder followed by a
 // NUL before each name. Names typed with folders of their own can lie in different folders,
@@ -116,8 +118,8 @@ QString QtDialogs::openFiles(const OpenFilesSetup& setup)
 
 QString QtDialogs::pickFolder(const QString& prompt, const QString& startFolder)
 {
-    QString folder = QFileDialog::getExistingDirectory(owner_, prompt, startFolder,
-                                                       QFileDialog::ShowDirsOnly);
+    QString folder =
+        QFileDialog::getExistingDirectory(owner_, prompt, startFolder, QFileDialog::ShowDirsOnly);
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     return folder;

@@ -7,7 +7,7 @@ class QWidget;
 // The dialogs on Qt Widgets, parented to the main window.
 class QtDialogs : public Dialogs
 {
-public:
+  public:
     explicit QtDialogs(QWidget* owner = nullptr) : owner_(owner) {}
     void setOwner(QWidget* owner) { owner_ = owner; }
 
@@ -18,6 +18,6 @@ public:
     QString openFiles(const OpenFilesSetup& setup) override;
     QString pickFolder(const QString& prompt, const QString& startFolder) override;
 
-private:
+  private:
     QWidget* owner_;
 };

@@ -1,9 +1,9 @@
 #include "app/apptitle.h"
 #include "app/desktopfolder.h"
 #include "app/formload.h"
+#include "asnobody.h"
 #include "platform/errorreport.h"
 #include "pointerfixture.h"
-#include "asnobody.h"
 #include "testform.h"
 
 #include <QDir>

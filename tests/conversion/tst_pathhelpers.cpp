@@ -6,7 +6,7 @@
 class TestPathHelpers : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void fixDoubleBackslashes_data()
     {
         QTest::addColumn<int>("style");
@@ -14,6 +14,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         const int w = int(PathStyle::Windows);
         const int p = int(PathStyle::Posix);
+        // clang-format off
         QTest::newRow("win drive root join") << w << R"(C:\\clip.avi)" << R"(C:\clip.avi)";
         QTest::newRow("win three become two") << w << R"(C:\out\\\clip.avi)" << R"(C:\out\\clip.avi)";
         QTest::newRow("win four become two") << w << R"(C:\a\\\\b)" << R"(C:\a\\b)";
@@ -31,6 +32,7 @@ private slots:
         QTest::newRow("posix slashes only") << p << "//" << "/";
         QTest::newRow("posix relative") << p << "a//b" << "a/b";
         QTest::newRow("posix empty") << p << "" << "";
+        // clang-format on
     }
     void fixDoubleBackslashes()
     {
@@ -48,6 +50,7 @@ private slots:
         QTest::addColumn<QString>("folder");
         const int w = int(PathStyle::Windows);
         const int p = int(PathStyle::Posix);
+        // clang-format off
         QTest::newRow("win file") << w << R"(C:\videos\clip.flv)" << "clip.flv" << R"(C:\videos\)";
         QTest::newRow("win bare") << w << "clip.flv" << "clip.flv" << "";
         QTest::newRow("win folder") << w << R"(C:\videos\)" << "" << R"(C:\videos\)";
@@ -56,6 +59,7 @@ private slots:
         QTest::newRow("posix bare") << p << "clip.flv" << "clip.flv" << "";
         QTest::newRow("posix folder") << p << "/home/u/" << "" << "/home/u/";
         QTest::newRow("posix root") << p << "/clip.flv" << "clip.flv" << "/";
+        // clang-format on
     }
     void nameAndFolder()
     {
@@ -82,7 +86,7 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("abc"));
         DeleteFileQuietly(file);
         QVERIFY(!QFile::exists(file));
-        DeleteFileQuietly(file);  // missing: nothing happens
+        DeleteFileQuietly(file); // missing: nothing happens
         QVERIFY_THROWS_EXCEPTION(std::exception,
                                  WriteBytesToFile("x", dir.filePath("missing/sub/file")));
     }

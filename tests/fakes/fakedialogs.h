@@ -13,7 +13,7 @@
 // Scripted dialogs: answers queued by the test, every call recorded.
 class FakeDialogs : public Dialogs
 {
-public:
+  public:
     struct Message {
         QString text;
         QString caption;
@@ -35,12 +35,12 @@ public:
     QList<OpenFilesSetup> openCalls;
     QList<Pick> picks;
 
-    QQueue<Answer> messageAnswers;      // default: Ok, or No for a Yes/No question
-    QQueue<QString> inputAnswers;       // default: the empty text (Cancel)
-    QQueue<QString> openAnswers;        // default: the empty text (Cancel)
-    std::optional<AppError> openError;  // thrown by the next openFiles, once
-    QQueue<QString> pickAnswers;        // default: the empty text (Cancel)
-    std::function<void(const Message&)> onMessage;  // runs while the box is "open"
+    QQueue<Answer> messageAnswers;                 // default: Ok, or No for a Yes/No question
+    QQueue<QString> inputAnswers;                  // default: the empty text (Cancel)
+    QQueue<QString> openAnswers;                   // default: the empty text (Cancel)
+    std::optional<AppError> openError;             // thrown by the next openFiles, once
+    QQueue<QString> pickAnswers;                   // default: the empty text (Cancel)
+    std::function<void(const Message&)> onMessage; // runs while the box is "open"
 
     Answer messageBox(const QString& text, const QString& caption, Icon icon,
                       Buttons buttons) override;

@@ -19,7 +19,7 @@
 // Records every address handed to the desktop.
 class FakeDesktop : public Desktop
 {
-public:
+  public:
     QStringList opened;
     bool succeed = true;
     bool openUrl(const QString& url) override
@@ -33,9 +33,9 @@ public:
 // `defaultPolls` polls and exits with 0).
 class FakeProcessLauncher : public ProcessLauncher
 {
-public:
+  public:
     struct Script {
-        int startError = 0;  // non-zero: the start fails with this errno
+        int startError = 0; // non-zero: the start fails with this errno
         int pollsRunning = 0;
         int exitCode = 0;
     };
@@ -51,7 +51,7 @@ public:
     Started start(const QString& program, const QStringList& arguments, int windowStyle) override;
     Status poll(std::int64_t id) override;
 
-private:
+  private:
     QMap<std::int64_t, Script> running_;
     std::int64_t nextId_ = 100;
 };
@@ -59,11 +59,11 @@ private:
 // Sleeps advance a virtual clock; random numbers come from a queue.
 class FakeClock : public Clock
 {
-public:
+  public:
     qint64 nowMs = 0;
     int sleeps = 0;
     bool seeded = false;
-    QQueue<int> randoms;  // default: low
+    QQueue<int> randoms; // default: low
     std::function<void()> onSleep;
 
     void sleepMs(int ms) override
@@ -79,7 +79,7 @@ public:
 
 class FakeCursorPosition : public CursorPosition
 {
-public:
+  public:
     QPoint pos;
     QPoint screenPos() override { return pos; }
 };
@@ -87,7 +87,7 @@ public:
 // Counts yields; a hook lets a test act "during" long work, as a user would.
 class FakeEventPump : public EventPump
 {
-public:
+  public:
     int count = 0;
     std::function<void(int)> onProcess;
     void processEvents() override
@@ -100,14 +100,14 @@ public:
 
 class FakeProgramExit : public ProgramExit
 {
-public:
+  public:
     int ended = 0;
     void endNow() override { ++ended; }
 };
 
 class FakeStyleSheetHost : public StyleSheetHost
 {
-public:
+  public:
     QStringList applied;
     bool accept = true;
     bool applyStyleSheet(const QString& sheet, QString* error) override

@@ -27,7 +27,7 @@
 
 class TestTree
 {
-public:
+  public:
     TestTree() : dir_(QStringLiteral("/tmp/quorvane-tree-XXXXXX"))
     {
         if (dir_.isValid())
@@ -103,7 +103,7 @@ public:
         return ::chown(native(rel).constData(), 65534, 65534) == 0;
     }
 
-private:
+  private:
     static int removeEntry(const char* path, const struct stat*, int type, FTW*)
     {
         if (type == FTW_DP)
@@ -147,4 +147,3 @@ inline bool MakeTree(const QString& root, int folders, int files, int fanout = 1
     }
     return true;
 }
-

@@ -6,7 +6,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 void fill(const TestTree& tree)
 {
@@ -35,7 +36,7 @@ const QStringList TwoRows{"two/d.flv", "two/sub/deeper/f.flv"};
 class TestDropAdder : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void onlyLocalFilesCanBeDropped()
     {
         TestForm form;

@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 const QString Prompt = QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for "
                                       "all txt files, doc for all doc files, etc.)");
@@ -70,7 +71,7 @@ int runRootChild(const QString& tree)
 class TestFolderAdder : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void queuesMatchingFilesLevelByLevel_data()
     {
         QTest::addColumn<QString>("extension");

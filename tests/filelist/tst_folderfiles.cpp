@@ -7,7 +7,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 // A folder holding every kind of entry a listing can meet.
 void fill(const TestTree& tree)
@@ -52,7 +53,7 @@ int runChild(const QStringList& args)
 class TestFolderFiles : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void listFolderFiles_data()
     {
         QTest::addColumn<QString>("folder");

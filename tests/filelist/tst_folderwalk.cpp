@@ -10,7 +10,8 @@
 #include <set>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 QStringList walked(TestForm& form, QStringList start, bool includeSubFolders = true)
 {
@@ -65,7 +66,7 @@ int runChild(const QStringList& args)
 class TestFolderWalk : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void levelByLevelInStableOrder()
     {
         TestTree tree;
@@ -137,7 +138,7 @@ private slots:
         // Every real folder once.
         std::set<std::pair<dev_t, ino_t>> seen;
         for (const QString& entry : list) {
-            struct stat st {};
+            struct stat st = {};
             QCOMPARE(::stat(PathCodec::encode(entry).constData(), &st), 0);
             QVERIFY2(seen.insert({st.st_dev, st.st_ino}).second, qPrintable(entry));
         }

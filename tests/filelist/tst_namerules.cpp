@@ -6,7 +6,7 @@
 class TestNameRules : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void unusable_data()
     {
         QTest::addColumn<QString>("name");

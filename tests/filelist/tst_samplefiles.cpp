@@ -1,8 +1,8 @@
+#include "asnobody.h"
 #include "filelist/filelist.h"
 #include "filelist/samplefiles.h"
 #include "filelist/scramble.h"
 #include "platform/pathcodec.h"
-#include "asnobody.h"
 #include "testform.h"
 
 #include <QDir>
@@ -101,7 +101,8 @@ class TestSampleFiles : public QObject
         if (::geteuid() == 0) {
             if (!CanRunAsNobody())
                 QSKIP("setpriv is not available to drop root's rights");
-            const ChildRun run = RunAsNobody({QStringLiteral("unlistableFolderLeavesTheRecordAlone")});
+            const ChildRun run =
+                RunAsNobody({QStringLiteral("unlistableFolderLeavesTheRecordAlone")});
             QVERIFY2(run.started && run.exitCode == 0, (run.out + run.err).constData());
             return;
         }
