@@ -19,20 +19,26 @@
 namespace
 {
 
-// Quits from a zero-timer started by the first paint of the widget it watches.
-class QuitAfterFirstPaint : public QObject
+// Ends the program from a zero-timer started by the first paint of the widget it watches, the
+// way closing the window ends it: the start is timed without a teardown the user never waits
+// for.
+class EndAfterFirstPaint : public QObject
 {
+  public:
+    explicit EndAfterFirstPaint(ProgramExit& programExit) : programExit_(programExit) {}
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !armed_) {
             armed_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [this] { programExit_.endNow(); });
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
+    ProgramExit& programExit_;
     bool armed_ = false;
 };
 
@@ -71,9 +77,9 @@ int main(int argc, char* argv[])
     form.Form_Load();
     // For timing the start from outside (scripts/bench): end once the window has been
     // painted and the event loop is idle.
-    QuitAfterFirstPaint quitWhenIdle;
+    EndAfterFirstPaint endWhenIdle(programExit);
     if (qEnvironmentVariableIsSet("QUORVANE_QUIT_WHEN_IDLE"))
-        window.installEventFilter(&quitWhenIdle);
+        window.installEventFilter(&endWhenIdle);
     window.show();
     return QApplication::exec();
 }

@@ -13,6 +13,12 @@ const QString Organisation = QStringLiteral("Pellimor");
 const QString Application = QStringLiteral("Quorvane");
 const QString Section = QStringLiteral("Quorvane");
 
+AppError cannotWrite(const QSettings& store)
+{
+    return AppError(AppError::PermissionDenied,
+                    QStringLiteral("Cannot write the settings file %1").arg(store.fileName()));
+}
+
 } // namespace
 
 SettingsStore::SettingsStore() = default;
@@ -55,8 +61,7 @@ void SettingsStore::Save(const QString& key, const QString& value)
     if (stored.typeId() == QMetaType::QString && stored.toString() == value) {
         if (store->isWritable())
             return;
-        throw AppError(AppError::PermissionDenied,
-                       QStringLiteral("Cannot write the settings file %1").arg(store->fileName()));
+        throw cannotWrite(*store);
     }
     store->setValue(key, value);
     store->endGroup();
@@ -65,8 +70,7 @@ void SettingsStore::Save(const QString& key, const QString& value)
     case QSettings::NoError:
         return;
     case QSettings::AccessError:
-        throw AppError(AppError::PermissionDenied,
-                       QStringLiteral("Cannot write the settings file %1").arg(store->fileName()));
+        throw cannotWrite(*store);
     case QSettings::FormatError:
         throw AppError(AppError::PermissionDenied,
                        QStringLiteral("The settings file %1 is damaged").arg(store->fileName()));

@@ -9,6 +9,7 @@
 #include "conversion/pathhelpers.h"
 #include "conversion/processrunner.h"
 #include "conversion/queuedinputs.h"
+#include "platform/fileops.h"
 
 #include <QScopeGuard>
 #include <QStringList>
@@ -103,7 +104,7 @@ bool ConversionRun::convertRow(GuardedRoutine& guard, int i, const QString& conv
         return false;
     // The converter reads only a regular file and writes only a regular file or a new one: a
     // FIFO at either end would hold it, and the run with it, forever.
-    if (!IsRegularFile(input) || !IsWritableOutput(*output))
+    if (!FileOps::IsRegularFile(input) || !IsWritableOutput(*output))
         return false;
 
     ConverterCommand command;
@@ -114,7 +115,7 @@ bool ConversionRun::convertRow(GuardedRoutine& guard, int i, const QString& conv
                               controls.progressText(), NearestEven(controls.progressValue()),
                               list.count());
     });
-    return exitCode == 0 && IsRegularFile(*output) && !IsOnFullFileSystem(*output);
+    return exitCode == 0 && FileOps::IsRegularFile(*output) && !IsOnFullFileSystem(*output);
 }
 
 void ConversionRun::showMessage(const QString& text)

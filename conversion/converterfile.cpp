@@ -2,6 +2,7 @@
 
 #include "conversion/pathhelpers.h"
 #include "platform/apperror.h"
+#include "platform/fileops.h"
 #include "platform/pathcodec.h"
 
 #include <QDir>
@@ -67,19 +68,7 @@ void writeNewExecutable(const QByteArray& bytes, const QString& path)
     const int fd = ::mkostemp(native.data(), O_CLOEXEC);
     if (fd < 0)
         throw AppError::fromErrno(errno, path);
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    int err = 0;
-    while (left > 0 && err == 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno != EINTR)
-                err = errno;
-            continue;
-        }
-        p += n;
-        left -= n;
-    }
+    int err = FileOps::WriteAll(fd, bytes);
     // The umask may have taken the execute bit away.
     if (err == 0 && ::fchmod(fd, 0700) != 0)
         err = errno;
@@ -110,9 +99,7 @@ QString ConverterFile::temporaryRoot()
     QString root = PathCodec::decode(qgetenv("TMPDIR"));
     if (root.isEmpty())
         root = QDir::tempPath();
-    while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
-        root.chop(1);
-    return root;
+    return WithoutTrailingSeparators(root);
 }
 
 QString ConverterFile::privateFolder()

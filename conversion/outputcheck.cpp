@@ -1,5 +1,6 @@
 #include "conversion/outputcheck.h"
 
+#include "platform/fileops.h"
 #include "platform/pathcodec.h"
 
 #include <cerrno>
@@ -11,20 +12,9 @@ bool IsSameFile(const QString& inputPath, const QString& outputPath)
 {
     if (inputPath == outputPath)
         return true;
-    struct stat in = {};
-    struct stat out = {};
-    if (::stat(PathCodec::encode(inputPath).constData(), &in) != 0 ||
-        ::stat(PathCodec::encode(outputPath).constData(), &out) != 0)
-        return false;
-    return in.st_dev == out.st_dev && in.st_ino == out.st_ino;
-}
-
-bool IsRegularFile(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
-    struct stat st = {};
-    return ::stat(PathCodec::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    FileOps::FileId in;
+    FileOps::FileId out;
+    return FileOps::IdOf(inputPath, &in) && FileOps::IdOf(outputPath, &out) && in == out;
 }
 
 bool IsWritableOutput(const QString& path)

@@ -8,9 +8,6 @@
 // ways (a linked folder, a hard link). An input must never be converted onto itself.
 bool IsSameFile(const QString& inputPath, const QString& outputPath);
 
-// True when the path names an existing regular file (links followed).
-bool IsRegularFile(const QString& path);
-
 // True when the converter may write the path: nothing is there yet, or a regular file (links
 // followed). A FIFO there would hold the converter, and the run with it, forever.
 bool IsWritableOutput(const QString& path);

@@ -1,6 +1,7 @@
 #include "conversion/pathhelpers.h"
 
 #include "platform/apperror.h"
+#include "platform/fileops.h"
 #include "platform/pathcodec.h"
 
 #include <cerrno>
@@ -23,6 +24,15 @@ QString FolderOfPath(const QString& path, PathStyle style)
 {
     const qsizetype at = path.lastIndexOf(separatorOf(style));
     return at < 0 ? QString() : path.left(at + 1);
+}
+
+QString WithoutTrailingSeparators(const QString& path, PathStyle style)
+{
+    const QChar sep = separatorOf(style);
+    qsizetype end = path.size();
+    while (end > 1 && path[end - 1] == sep)
+        --end;
+    return path.left(end);
 }
 
 namespace
@@ -84,19 +94,9 @@ void WriteBytesToFile(const QByteArray& bytes, const QString& path)
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         throw AppError::fromErrno(errno, path);
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            throw AppError::fromErrno(err, path);
-        }
-        p += n;
-        left -= n;
+    if (const int err = FileOps::WriteAll(fd, bytes); err != 0) {
+        ::close(fd);
+        throw AppError::fromErrno(err, path);
     }
     if (::close(fd) != 0)
         throw AppError::fromErrno(errno, path);

@@ -17,6 +17,8 @@ QChar separatorOf(PathStyle style);
 QString FileNameOfPath(const QString& path, PathStyle style = NativePathStyle);
 // Everything up to and including the last separator; empty when it has none.
 QString FolderOfPath(const QString& path, PathStyle style = NativePathStyle);
+// The path without its trailing separators; the root keeps one.
+QString WithoutTrailingSeparators(const QString& path, PathStyle style = NativePathStyle);
 // Pairs of separators become one, in one left-to-right pass; a leading run of separators
 // becomes the style's root prefix.
 QString FixDoubleBackslashes(const QString& path, PathStyle style = NativePathStyle);

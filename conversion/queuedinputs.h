@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/fileops.h"
+
 #include <QString>
 
 #include <set>
-#include <utility>
 
 class ListViewModel;
 
@@ -18,5 +19,5 @@ class QueuedInputs
     bool contains(const QString& path) const;
 
   private:
-    std::set<std::pair<unsigned long long, unsigned long long>> files_;
+    std::set<FileOps::FileId> files_;
 };

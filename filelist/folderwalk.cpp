@@ -19,22 +19,6 @@ bool isExcludedValue(int attributes)
            attributes == hiddenSystemFolder + FileOps::AttrAlias;
 }
 
-// The entry without its trailing separators, so a link is looked at itself and not followed;
-// the root keeps one "/".
-QString withoutTrailingSeparators(const QString& path)
-{
-    QString out = path;
-    while (out.size() > 1 && out.endsWith(QLatin1Char('/')))
-        out.chop(1);
-    return out;
-}
-
-QString lastName(const QString& path)
-{
-    const QString trimmed = withoutTrailingSeparators(path);
-    return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 } // namespace
 
 void FolderWalk::GetSubDirectories2016(QStringList& walkList, bool includeSubFolders)
@@ -102,7 +86,7 @@ bool FolderWalk::walkEntry(Level& level, qsizetype index, Level& below, bool& re
     int attributes = 0;
     if (entry.linkKnown < 0) {
         int err = 0;
-        attributes = FileOps::Attributes(withoutTrailingSeparators(entry.path), &err);
+        attributes = FileOps::Attributes(WithoutTrailingSeparators(entry.path), &err);
         if (attributes < 0) {
             const AppError error = AppError::fromErrno(err, entry.path);
             if (!reported)
@@ -114,7 +98,9 @@ bool FolderWalk::walkEntry(Level& level, qsizetype index, Level& below, bool& re
         }
     } else {
         attributes = FileOps::AttrDirectory | (entry.linkKnown ? FileOps::AttrAlias : 0) |
-                     (FileOps::IsHiddenName(lastName(entry.path)) ? FileOps::AttrHidden : 0);
+                     (FileOps::IsHiddenName(FileNameOfPath(WithoutTrailingSeparators(entry.path)))
+                          ? FileOps::AttrHidden
+                          : 0);
     }
     if (isExcludedValue(attributes) && !FileOps::IsRootFolder(entry.path)) {
         entry.state = State::Excluded;
@@ -201,7 +187,7 @@ void FolderWalk::appendSurvivors(const Level& level, QStringList& out)
         services_.events.processEvents();
         // (158)
         int err = 0;
-        const int attributes = FileOps::Attributes(withoutTrailingSeparators(entry.path), &err);
+        const int attributes = FileOps::Attributes(WithoutTrailingSeparators(entry.path), &err);
         if (attributes < 0) {
             ErrorReport::show(services_.dialogs, AppError::fromErrno(err, entry.path).description(),
                               QLatin1String(Location), 158);

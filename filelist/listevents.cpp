@@ -2,9 +2,10 @@
 
 #include "filelist/carryscroll.h"
 #include "filelist/filelist.h"
+#include "platform/filereader.h"
 #include "platform/guardedroutine.h"
 
-#include <QFile>
+#include <exception>
 
 namespace
 {
@@ -13,6 +14,8 @@ const QString ClearLocation = QStringLiteral("in Kelvardo2021/08/31.Form1.PushBu
 constexpr int ClearLine = 100;
 
 const QString DragPointerFile = QStringLiteral("/drag.ico");
+// A pointer image is a few kilobytes; anything this big is not one.
+constexpr qint64 MaxDragPointerBytes = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -78,9 +81,13 @@ void ListEvents::ListView1_ItemClick()
     FormControls& controls = form_.controls;
     if (controls.dragCursorImage().isEmpty()) {
         // A missing or unreadable file leaves the list's fallback pointer; nothing is shown.
-        QFile file(form_.programFolder + DragPointerFile);
-        if (file.open(QIODevice::ReadOnly))
-            controls.setDragCursorImage(file.readAll());
+        // Read like the hand pointer: a FIFO or a huge file in its place cannot hold the list.
+        try {
+            if (const auto bytes =
+                    ReadRegularFile(form_.programFolder + DragPointerFile, MaxDragPointerBytes))
+                controls.setDragCursorImage(*bytes);
+        } catch (const std::exception&) {
+        }
     }
     controls.setListCarryPointer(true);
     carried_ = form_.list.selected();

@@ -75,14 +75,37 @@ bool IsRegularFile(const QString& path)
     return regular;
 }
 
+bool IdOf(const QString& path, FileId* id)
+{
+    struct stat st = {};
+    if (path.isEmpty() || ::stat(PathCodec::encode(path).constData(), &st) != 0)
+        return false;
+    *id = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    return true;
+}
+
 bool IsRootFolder(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    struct stat st = {};
-    struct stat root = {};
-    return ::stat(PathCodec::encode(path).constData(), &st) == 0 && ::stat("/", &root) == 0 &&
-           st.st_dev == root.st_dev && st.st_ino == root.st_ino;
+    FileId id;
+    FileId root;
+    return IdOf(path, &id) && IdOf(QStringLiteral("/"), &root) && id == root;
+}
+
+int WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        p += n;
+        left -= n;
+    }
+    return 0;
 }
 
 Folder::Folder(const QString& path) : path_(path)

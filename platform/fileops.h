@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,8 +45,15 @@ struct FileId {
     friend auto operator<=>(const FileId&, const FileId&) = default;
 };
 
+// The identity of what the path names (links followed); false when it cannot be looked up.
+bool IdOf(const QString& path, FileId* id);
+
 // True when the path names the root folder "/" itself (however it is spelt or reached).
 bool IsRootFolder(const QString& path);
+
+// Writes all bytes to the descriptor, going on after short writes and interruptions. Returns 0,
+// or the errno of the write that failed.
+int WriteAll(int fd, const QByteArray& bytes);
 
 // A folder opened once and read through its descriptor, so entries are looked at relative to
 // it and only stat-ed when the directory entry itself does not tell enough.

@@ -1,6 +1,7 @@
 #include "app/widgets/fileview.h"
 
 #include "app/form1.h"
+#include "app/widgets/windowfont.h"
 #include "platform/pathcodec.h"
 
 #include <QDragEnterEvent>
@@ -10,6 +11,8 @@
 #include <QPixmap>
 #include <QToolTip>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace
 {
@@ -42,11 +45,7 @@ FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
 
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSize(9);
-    font.setBold(true);
-    setFont(font);
+    setFont(WindowFont());
     setToolTip(QLatin1String(ToolTipText));
     header()->setToolTip(QLatin1String(ToolTipText));
 
@@ -98,6 +97,17 @@ QStringList FileView::localPaths(const QMimeData* data)
             paths << PathCodec::decode(bytes);
     }
     return paths;
+}
+
+bool FileView::hasLocalPaths(const QMimeData* data)
+{
+    // Asked at every move of a drag: the first local file settles it, nothing is decoded.
+    if (!data || !data->hasUrls())
+        return false;
+    const QList<QUrl> urls = data->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) {
+        return url.isLocalFile() && !url.path(QUrl::FullyEncoded).isEmpty();
+    });
 }
 
 int FileView::rowAt(const QPoint& viewportPos) const
@@ -194,15 +204,12 @@ void FileView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FileView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (form_.dropAdder().ListView1_OLEDragOver(!localPaths(event->mimeData()).isEmpty()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dragMoveEvent(event);
 }
 
 void FileView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (form_.dropAdder().ListView1_OLEDragOver(!localPaths(event->mimeData()).isEmpty()))
+    if (form_.dropAdder().ListView1_OLEDragOver(hasLocalPaths(event->mimeData())))
         event->acceptProposedAction();
     else
         event->ignore();

@@ -23,6 +23,8 @@ class FileView : public QTreeView
     static int classicKeyCode(int qtKey);
     // The local files a drag carries, in order, as lossless path texts.
     static QStringList localPaths(const QMimeData* data);
+    // True when localPaths would find at least one.
+    static bool hasLocalPaths(const QMimeData* data);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

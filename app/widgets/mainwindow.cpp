@@ -5,11 +5,11 @@
 #include "app/widgets/framestyle.h"
 #include "app/widgets/pointerimages.h"
 #include "app/widgets/textprogressbar.h"
+#include "app/widgets/windowfont.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -59,10 +59,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     if (!icon.isNull())
         setWindowIcon(icon);
 
-    QFont windowFont(fontFamily());
-    windowFont.setPointSizeF(9);
-    windowFont.setBold(true);
-    setFont(windowFont);
+    setFont(WindowFont());
 
     buildControls();
     setTabOrders();
@@ -77,14 +74,6 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     syncText1();
     syncProgress();
     applyColours();
-}
-
-QString MainWindow::fontFamily()
-{
-    static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"))
-                                      ? QStringLiteral("Arial")
-                                      : QStringLiteral("Liberation Sans");
-    return family;
 }
 
 int MainWindow::pixels(int twips)

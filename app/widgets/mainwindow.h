@@ -34,8 +34,6 @@ class MainWindow : public QWidget
     explicit MainWindow(Form1& form, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Arial where installed, else its metric twin.
-    static QString fontFamily();
     // Layout measures are in twips, 15 to a pixel.
     static int pixels(int twips);
 

@@ -1,11 +1,11 @@
 #include "app/widgets/pointerimages.h"
 
+#include "app/pointercues.h"
 #include "app/widgets/deferredicon.h"
 
 #include <QDirIterator>
 #include <QImageReader>
 #include <QPixmap>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -14,18 +14,11 @@ QCursor cursorFromImage(const QByteArray& bytes)
     QPixmap image;
     if (bytes.isEmpty() || !image.loadFromData(bytes))
         return QCursor(Qt::ArrowCursor);
-    int hotX = -1;
-    int hotY = -1;
-    // A cursor file (type 2) keeps the first image's hot spot where an icon keeps its planes
-    // and bit count.
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-    if (bytes.size() >= 22 && qFromLittleEndian<quint16>(p + 2) == 2) {
-        hotX = qFromLittleEndian<quint16>(p + 10);
-        hotY = qFromLittleEndian<quint16>(p + 12);
-        if (hotX >= image.width() || hotY >= image.height())
-            hotX = hotY = -1;
-    }
-    return QCursor(image, hotX, hotY);
+    // A cursor file keeps its hot spot; an icon has none, and Qt then takes the centre.
+    QPoint hotspot = CursorHotspot(bytes);
+    if (hotspot.x() >= image.width() || hotspot.y() >= image.height())
+        hotspot = {-1, -1};
+    return QCursor(image, hotspot.x(), hotspot.y());
 }
 
 namespace

@@ -2,6 +2,7 @@
 #include "app/widgets/fileview.h"
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/textprogressbar.h"
+#include "app/widgets/windowfont.h"
 #include "platform/errorreport.h"
 #include "platform/posix/coreeventpump.h"
 #include "platform/posix/immediateexit.h"
@@ -202,7 +203,7 @@ class TestMainWindow : public QObject
 
     void fontsAndToolTip()
     {
-        const QString family = MainWindow::fontFamily();
+        const QString family = WindowFontFamily();
         QVERIFY(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"));
         QCOMPARE(w_->font().family(), family);
         QVERIFY(w_->font().bold());

@@ -71,6 +71,32 @@ class TestPathHelpers : public QObject
         QCOMPARE(FolderOfPath(path, PathStyle(style)), folder);
     }
 
+    void withoutTrailingSeparators_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        const int w = int(PathStyle::Windows);
+        const int p = int(PathStyle::Posix);
+        // clang-format off
+        QTest::newRow("posix none") << p << "/home/u" << "/home/u";
+        QTest::newRow("posix one") << p << "/home/u/" << "/home/u";
+        QTest::newRow("posix run") << p << "/home/u///" << "/home/u";
+        QTest::newRow("posix root") << p << "/" << "/";
+        QTest::newRow("posix root run") << p << "///" << "/";
+        QTest::newRow("posix empty") << p << "" << "";
+        QTest::newRow("win one") << w << R"(C:\videos\)" << R"(C:\videos)";
+        QTest::newRow("win slash kept") << w << "C:/videos/" << "C:/videos/";
+        // clang-format on
+    }
+    void withoutTrailingSeparators()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(WithoutTrailingSeparators(path, PathStyle(style)), expected);
+    }
+
     void fileHelpers()
     {
         QTemporaryDir dir;

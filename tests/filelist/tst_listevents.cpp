@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -335,6 +337,16 @@ class TestListEvents : public QObject
         QVERIFY(tf.controls().dragCursorImage().isEmpty());
         events.ListView1_MouseUp();
         QVERIFY(!tf.controls().listCarryPointer());
+
+        // A FIFO in its place is not waited on: the carry goes on with the fallback pointer.
+        const QByteArray fifo = QFile::encodeName(tf.programFolder + "/drag.ico");
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        events.ListView1_MouseDown();
+        events.ListView1_ItemClick();
+        QVERIFY(tf.controls().listCarryPointer());
+        QVERIFY(tf.controls().dragCursorImage().isEmpty());
+        events.ListView1_MouseUp();
+        QVERIFY(QFile::remove(tf.programFolder + "/drag.ico"));
 
         // With it, its bytes become the carry pointer's image on the next item click.
         const QByteArray icon("\0\0\1\0fake icon bytes", 20);
