@@ -6,6 +6,7 @@
 #include "platform/posix/coreeventpump.h"
 #include "platform/posix/posixprocesslauncher.h"
 #include "platform/posix/systemclock.h"
+#include "realconversion.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,20 +31,6 @@ struct RealRig {
     FakeStyleSheetHost styleSheets;
     Services services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets};
 };
-
-QByteArray readRaw(const QString& path)
-{
-    const int fd = ::open(PathCodec::encode(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return "<missing>";
-    QByteArray out;
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        out.append(buffer, n);
-    ::close(fd);
-    return out;
-}
 
 } // namespace
 
@@ -140,7 +127,7 @@ class TestE2EProcessRunner : public QObject
         QByteArray expected;
         for (const QString& a : arguments)
             expected += PathCodec::encode(a) + '\0';
-        QCOMPARE(readRaw(record), expected);
+        QCOMPARE(e2e::readRaw(record), expected);
         QVERIFY(!QFileInfo::exists(dir.filePath("pwned")));
     }
 

@@ -4,7 +4,9 @@
 // every folder reachable by other users, so the same tree can also be walked as "nobody".
 
 #include "asnobody.h"
+#include "filelist/folderwalk.h"
 #include "platform/pathcodec.h"
+#include "testform.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -146,4 +148,16 @@ inline bool MakeTree(const QString& root, int folders, int files, int fanout = 1
         ::close(fd);
     }
     return true;
+}
+
+// How many turns a walk from `start` gives the window, so a test can act right after it;
+// *walked, when given, gets the walk list.
+inline int WalkYields(const QString& start, QStringList* walked = nullptr)
+{
+    TestForm dry;
+    QStringList walkList{start};
+    FolderWalk(dry.services).GetSubDirectories2016(walkList, true);
+    if (walked)
+        *walked = walkList;
+    return dry.events.count;
 }

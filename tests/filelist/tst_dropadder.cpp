@@ -84,13 +84,7 @@ class TestDropAdder : public QObject
     {
         TestTree tree;
         fill(tree);
-        int walkYields = 0;
-        {
-            TestForm dry;
-            QStringList walkList{tree.root() + "/two/"};
-            FolderWalk(dry.services).GetSubDirectories2016(walkList, true);
-            walkYields = dry.events.count;
-        }
+        const int walkYields = WalkYields(tree.root() + "/two/");
         TestForm form;
         form.events.onProcess = [&](int count) {
             if (count == walkYields)

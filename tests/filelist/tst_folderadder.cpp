@@ -212,13 +212,8 @@ class TestFolderAdder : public QObject
     {
         TestTree tree;
         fill(tree);
-        QStringList walkList{tree.root() + '/'};
-        int walkYields = 0;
-        {
-            TestForm dry;
-            FolderWalk(dry.services).GetSubDirectories2016(walkList, true);
-            walkYields = dry.events.count;
-        }
+        QStringList walkList;
+        const int walkYields = WalkYields(tree.root() + '/', &walkList);
         TestForm form;
         QList<int> queued;
         form.events.onProcess = [&](int count) {
@@ -237,13 +232,7 @@ class TestFolderAdder : public QObject
     {
         TestTree tree;
         fill(tree);
-        int walkYields = 0;
-        {
-            TestForm dry;
-            QStringList walkList{tree.root() + '/'};
-            FolderWalk(dry.services).GetSubDirectories2016(walkList, true);
-            walkYields = dry.events.count;
-        }
+        const int walkYields = WalkYields(tree.root() + '/');
         TestForm form;
         form.events.onProcess = [&](int count) {
             if (count == walkYields)
