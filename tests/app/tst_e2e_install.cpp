@@ -1,6 +1,7 @@
 #include "filelist/samplefiles.h"
 #include "filelist/scramble.h"
 #include "platform/qt/qtstylesheethost.h"
+#include "realprogram.h"
 #include "testform.h"
 
 #include <QDir>
@@ -195,14 +196,10 @@ class TestInstall : public QObject
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.setWorkingDirectory(home.path());
-        program.start(prefix_.filePath(QStringLiteral("bin/quorvane")), {});
-        QVERIFY(program.waitForStarted());
-
         const QString conf = home.filePath(QStringLiteral("config/Pellimor/Quorvane.conf"));
-        QString snapshot;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(snapshot = SettingsStore(conf).Get(QStringLiteral("Snapshot"), QString())).isEmpty(),
-            120000);
+        QVERIFY(
+            StartUntilRecorded(program, prefix_.filePath(QStringLiteral("bin/quorvane")), conf));
+        const QString snapshot = SettingsStore(conf).Get(QStringLiteral("Snapshot"), QString());
         QCOMPARE(program.state(), QProcess::Running);
         program.kill();
         program.waitForFinished();

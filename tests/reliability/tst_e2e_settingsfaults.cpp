@@ -4,6 +4,7 @@
 #include "platform/errorreport.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
+#include "realprogram.h"
 #include "reliability.h"
 
 #include <QApplication>
@@ -235,12 +236,12 @@ class TestSettingsFaults : public QObject
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.setWorkingDirectory(home.path());
-        program.start(ProgramFolder + "/quorvane", {});
-        QVERIFY(program.waitForStarted());
-
         if (writable && kind != "damaged record") {
             // The load's first write mends the file and records the samples.
-            QTRY_VERIFY_WITH_TIMEOUT(!SettingsStore(file).Get("Snapshot", "").isEmpty(), 120000);
+            QVERIFY(StartUntilRecorded(program, ProgramFolder + "/quorvane", file));
+        } else {
+            program.start(ProgramFolder + "/quorvane", {});
+            QVERIFY(program.waitForStarted());
         }
         QTest::qWait(2000);
         QCOMPARE(program.state(), QProcess::Running);
