@@ -15,7 +15,8 @@ QString DesktopFolder()
 {
     QString folder = SpecialFolderPath(SpecialFolder::Desktop);
     if (folder.isEmpty())
-        throw AppError(5, QStringLiteral("Invalid procedure call or argument"));
+        throw AppError(AppError::InvalidProcedureCall,
+                       QStringLiteral("Invalid procedure call or argument"));
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;

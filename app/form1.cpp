@@ -1,14 +1,30 @@
 #include "app/form1.h"
 
-Form1::Form1(Services& services, Settings& settings, QString programFolder)
-    : services_(services), context_{controls_, list_, settings, services, std::move(programFolder)},
-      samples_(context_), load_(context_, samples_), listEvents_(context_), dialogAdder_(context_),
-      folderAdder_(context_), dropAdder_(context_), outputOptions_(context_), conversion_(context_)
+#include "app/apptitle.h"
+
+Form1::Form1(Services services, Settings& settings, QString programFolder)
+    : programExit_(services.programExit), model_(queue_),
+      samples_(services.dialogs, services.desktop, settings, services.events, programFolder,
+               ShortenedTitle(QLatin1String(ProductTitle))),
+      load_(state_, model_, settings, samples_,
+            {services.dialogs, services.desktop, services.clock, services.styleSheets},
+            programFolder),
+      listEvents_(queue_, model_, state_, services.dialogs, services.cursor, programFolder),
+      dialogAdder_(services.dialogs, queue_, ShortenedTitle(QLatin1String(ProductTitle))),
+      folderAdder_(services.dialogs, settings, services.events, state_, queue_,
+                   ShortenedTitle(QLatin1String(ProductTitle))),
+      dropAdder_(services.dialogs, services.events, queue_),
+      outputOptions_(settings, services.dialogs, state_),
+      conversion_(services.dialogs, services.child, state_, state_,
+                  ShortenedTitle(QLatin1String(ProductTitle)))
 {
-    connect(&controls_, &FormControls::option1Clicked, this,
-            [this] { outputOptions_.Option1_Click(); });
-    connect(&controls_, &FormControls::option2Clicked, this,
-            [this] { outputOptions_.Option2_Click(); });
-    connect(&controls_, &FormControls::text1Changed, this,
-            [this] { outputOptions_.Text1_Change(); });
+    connect(&state_, &FormState::option1Clicked, this, [this] { outputOptions_.Option1_Click(); });
+    connect(&state_, &FormState::option2Clicked, this, [this] { outputOptions_.Option2_Click(); });
+    connect(&state_, &FormState::text1Changed, this, [this] { outputOptions_.Text1_Change(); });
+}
+
+void Form1::Form_Unload()
+{
+    conversion_.EndNow();
+    programExit_.endNow();
 }

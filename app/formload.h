@@ -1,11 +1,15 @@
 #pragma once
 
-#include "platform/formcontext.h"
-
-#include <QByteArray>
 #include <QString>
 
+class Clock;
+class Desktop;
+class Dialogs;
+class FormState;
+class ListModel;
 class SampleFiles;
+class Settings;
+class StyleSheetHost;
 
 // The maker's home page, opened on one start in a hundred.
 inline constexpr const char* HomePage = "https://www.pellimor.com/quorvane/";
@@ -17,16 +21,29 @@ class FormLoad
     static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.Form_Load ";
     static constexpr const char* HandPointerFile = "HAND-M.CUR";
 
-    FormLoad(FormContext& form, SampleFiles& samples) : form_(form), samples_(samples) {}
+    struct Platform {
+        Dialogs& dialogs;
+        Desktop& desktop;
+        Clock& clock;
+        StyleSheetHost& styleSheets;
+    };
+
+    FormLoad(FormState& state, ListModel& list, Settings& settings, SampleFiles& samples,
+             Platform platform, QString programFolder)
+        : state_(state), list_(list), settings_(settings), samples_(samples), platform_(platform),
+          programFolder_(std::move(programFolder))
+    {
+    }
+
     void Form_Load();
 
   private:
     void openHomePageSometimes();
 
-    FormContext& form_;
+    FormState& state_;
+    ListModel& list_;
+    Settings& settings_;
     SampleFiles& samples_;
+    Platform platform_;
+    QString programFolder_;
 };
-
-// The bytes of a pointer image file (.cur or .ico). Throws AppError when the file cannot be
-// read or is not such an image.
-QByteArray ReadPointerImage(const QString& path);

@@ -4,7 +4,7 @@
 #include "app/widgets/pointerimages.h"
 #include "platform/posix/coreeventpump.h"
 #include "platform/posix/immediateexit.h"
-#include "platform/posix/posixprocesslauncher.h"
+#include "platform/posix/posixchildprocess.h"
 #include "platform/posix/systemclock.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtdesktop.h"
@@ -56,13 +56,13 @@ int main(int argc, char* argv[])
 
     QtDialogs dialogs;
     QtDesktop desktop;
-    PosixProcessLauncher processes;
+    PosixChildProcess child;
     SystemClock clock;
     QtCursorPosition cursor;
     CoreEventPump events;
     ImmediateExit programExit;
     QtStyleSheetHost styleSheets;
-    Services services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets};
+    Services services{dialogs, desktop, child, clock, cursor, events, programExit, styleSheets};
 
     SettingsStore settings;
     Form1 form(services, settings, QCoreApplication::applicationDirPath());

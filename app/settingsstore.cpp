@@ -1,8 +1,12 @@
 #include "app/settingsstore.h"
 
 #include "platform/apperror.h"
+#include "platform/filesystem.h"
+#include "platform/pathcodec.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -13,10 +17,30 @@ const QString Organisation = QStringLiteral("Pellimor");
 const QString Application = QStringLiteral("Quorvane");
 const QString Section = QStringLiteral("Quorvane");
 
-AppError cannotWrite(const QSettings& store)
+AppError cannotWrite(const QString& fileName)
 {
     return AppError(AppError::PermissionDenied,
-                    QStringLiteral("Cannot write the settings file %1").arg(store.fileName()));
+                    QStringLiteral("Cannot write the settings file %1").arg(fileName));
+}
+
+// QSettings writes a text as UTF-8, which turns escaped bytes (U+DC80..U+DCFF) into
+// replacement characters. Such a text is stored as its bytes instead, which QSettings keeps
+// exactly; every other text is stored as before, so existing files read the same.
+QVariant storedForm(const QString& text)
+{
+    if (PathCodec::hasEscapedBytes(text))
+        return PathCodec::encode(text);
+    return text;
+}
+
+QString textOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return PathCodec::decode(value.toByteArray());
+    // A value written by hand as a list ("a, b") reads back as one; keep its text.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
 }
 
 } // namespace
@@ -35,42 +59,56 @@ static std::unique_ptr<QSettings> openStore(const QString& fileName)
 
 QString SettingsStore::fileName() const
 {
-    return openStore(fileName_)->fileName();
+    // Worked out as QSettings does, without one: a QSettings reads the file as it is made.
+    if (!fileName_.isEmpty())
+        return QFileInfo(fileName_).absoluteFilePath();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + Organisation + QLatin1Char('/') + Application +
+           QStringLiteral(".conf");
+}
+
+// QSettings reads the file as it is made and blocks forever on a FIFO; a device or a folder is
+// no store either. Such a path reads as missing and cannot be written.
+bool SettingsStore::usable() const
+{
+    return FileSystem::IsRegularOrMissing(fileName());
 }
 
 QString SettingsStore::Get(const QString& key, const QString& defaultValue)
 {
+    if (!usable())
+        return defaultValue;
     auto store = openStore(fileName_);
     store->beginGroup(Section);
     const QVariant value = store->value(key);
     if (!value.isValid())
         return defaultValue;
-    // A value written by hand as a list ("a, b") reads back as one; keep its text.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return textOf(value);
 }
 
 void SettingsStore::Save(const QString& key, const QString& value)
 {
+    if (!usable())
+        throw cannotWrite(fileName());
     auto store = openStore(fileName_);
     store->beginGroup(Section);
     // The load step stores back what it has just read; rewriting (and flushing to disk) an
     // unchanged file would only slow every start. A store that cannot be written still fails.
+    const QVariant wanted = storedForm(value);
     const QVariant stored = store->value(key);
-    if (stored.typeId() == QMetaType::QString && stored.toString() == value) {
+    if (stored.typeId() == wanted.typeId() && textOf(stored) == value) {
         if (store->isWritable())
             return;
-        throw cannotWrite(*store);
+        throw cannotWrite(store->fileName());
     }
-    store->setValue(key, value);
+    store->setValue(key, wanted);
     store->endGroup();
     store->sync();
     switch (store->status()) {
     case QSettings::NoError:
         return;
     case QSettings::AccessError:
-        throw cannotWrite(*store);
+        throw cannotWrite(store->fileName());
     case QSettings::FormatError:
         throw AppError(AppError::PermissionDenied,
                        QStringLiteral("The settings file %1 is damaged").arg(store->fileName()));

@@ -6,7 +6,9 @@
 
 // The settings on QSettings: organisation "Pellimor", application "Quorvane", group
 // "Quorvane". Nothing is cached: every read goes to the file and every write is synced at
-// once, so a failed write surfaces in the step that made it.
+// once, so a failed write surfaces in the step that made it. Any text comes back exactly as it
+// was stored, escaped bytes (platform/pathcodec.h) included. A path that is not a regular file
+// (a FIFO, a device, a folder) reads as missing and throws on every write.
 class SettingsStore : public Settings
 {
   public:
@@ -21,5 +23,7 @@ class SettingsStore : public Settings
     QString fileName() const;
 
   private:
+    bool usable() const;
+
     QString fileName_; // empty for the native store
 };

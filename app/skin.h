@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/formcontext.h"
+class FormState;
+class StyleSheetHost;
 
 #include <QString>
 
@@ -14,4 +15,4 @@ bool SkinFilePresent(const QString& path);
 // button-face colour, then the style sheet is read and applied to the window. A skin that
 // cannot be read or parsed throws AppError after the colours changed; without the file
 // nothing happens.
-void ApplySkin(FormContext& form);
+void ApplySkin(FormState& state, StyleSheetHost& styleSheets, const QString& programFolder);

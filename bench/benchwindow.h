@@ -4,10 +4,10 @@
 #include "app/settingsstore.h"
 #include "app/widgets/mainwindow.h"
 #include "benchdialogs.h"
+#include "platform/childprocess.h"
 #include "platform/posix/coreeventpump.h"
 #include "platform/posix/immediateexit.h"
 #include "platform/posix/systemclock.h"
-#include "platform/processlauncher.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
 
@@ -15,13 +15,13 @@
 
 #include <memory>
 
-// The program's main window put together as main() does, on the real launcher, clock and
+// The program's main window put together as main() does, on the real child process, clock and
 // event loop, with scripted dialogs and the settings in a private file. The program folder is
 // the bench's own (the build's bin folder), so the skin and pointers are those of the program.
 class BenchWindow
 {
   public:
-    explicit BenchWindow(ProcessLauncher& processes);
+    explicit BenchWindow(ChildProcess& child);
 
     Form1& form() { return *form_; }
     MainWindow& window() { return *window_; }
@@ -38,7 +38,6 @@ class BenchWindow
     CoreEventPump events_;
     ImmediateExit programExit_;
     QtStyleSheetHost styleSheets_;
-    Services services_;
     SettingsStore settings_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<MainWindow> window_;

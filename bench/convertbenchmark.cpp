@@ -3,11 +3,13 @@
 #include "childprocess.h"
 #include "measure.h"
 #include "stallmeter.h"
-#include "timinglauncher.h"
+#include "timingchild.h"
 
-#include "conversion/converterfile.h"
-#include "filelist/filelist.h"
+#include "conversion/conversionrun.h"
+#include "filelist/inputqueue.h"
 #include "platform/pathcodec.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -66,14 +68,13 @@ int ConvertBenchmark(const BenchOptions& options)
         return 1;
     }
 
-    TimingLauncher processes;
+    TimingChild processes;
     BenchWindow bench(processes);
-    FormControls& controls = bench.form().controls();
+    FormState& controls = bench.form().controls();
     controls.setOption1(true);
     controls.setText1(out);
-    FileList list(bench.form().context());
     for (const QString& clip : clips)
-        list.AddPath(clip);
+        bench.form().queue().AddPath(clip);
     settle();
     StallMeter meter;
 
@@ -81,17 +82,15 @@ int ConvertBenchmark(const BenchOptions& options)
     std::vector<double> directFile;
     std::vector<double> overheads;
     std::vector<double> stalls;
-    QList<TimingLauncher::Call> commands;
+    QList<TimingChild::Call> commands;
     // The first round warms the caches, records the commands and is not counted.
     for (int round = 0; round <= options.repeats; ++round) {
         double direct = 0.0;
         if (round > 0) {
-            // The same argument vectors, the converter written where the run writes it.
-            ConverterFile converter;
-            converter.prepare(ConverterFile::embeddedBytes());
+            // The same program and argument vectors, run one after another.
             std::vector<double> cuts{nowMs()};
-            for (const TimingLauncher::Call& call : std::as_const(commands)) {
-                QByteArrayList argv{PathCodec::encode(converter.path())};
+            for (const TimingChild::Call& call : std::as_const(commands)) {
+                QByteArrayList argv{PathCodec::encode(call.program)};
                 for (const QString& argument : call.arguments)
                     argv << PathCodec::encode(argument);
                 if (RunChild(argv) < 0) {
@@ -99,8 +98,8 @@ int ConvertBenchmark(const BenchOptions& options)
                     return 1;
                 }
                 cuts.push_back(nowMs());
+                QFile::remove(call.arguments.last());
             }
-            converter.remove();
             direct = median(spans(cuts));
         }
 
@@ -109,8 +108,14 @@ int ConvertBenchmark(const BenchOptions& options)
         bench.dialogs().messages.clear();
         meter.start();
         std::vector<double> cuts{nowMs()};
+        double end = 0.0;
+        const QMetaObject::Connection ended = QObject::connect(
+            &bench.form().conversion(), &ConversionRun::runEnded, [&] { end = nowMs(); });
         bench.click("PushButton2");
-        const double end = nowMs();
+        // The run goes on from the event loop, as it does in the program.
+        while (bench.form().conversion().IsConverting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(ended);
         const double stall = meter.stop();
         if (bench.dialogs().messages != QStringList{QStringLiteral("Done.")} ||
             processes.calls.size() != Clips) {

@@ -3,8 +3,8 @@
 #include "benchwindow.h"
 #include "measure.h"
 
-#include "filelist/filelist.h"
-#include "platform/posix/posixprocesslauncher.h"
+#include "filelist/inputqueue.h"
+#include "platform/posix/posixchildprocess.h"
 
 #include <cstdio>
 
@@ -15,9 +15,9 @@ int RowsBenchmark(const BenchOptions& options)
     // The tree's file paths; the files themselves are not needed.
     const QString root = options.dataFolder + QStringLiteral("/tree");
 
-    PosixProcessLauncher processes;
+    PosixChildProcess processes;
     BenchWindow bench(processes);
-    FileList list(bench.form().context());
+    InputQueue& list = bench.form().queue();
 
     std::vector<double> appendMs;
     std::vector<double> showMs;

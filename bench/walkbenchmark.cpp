@@ -5,7 +5,7 @@
 #include "measure.h"
 #include "stallmeter.h"
 
-#include "platform/posix/posixprocesslauncher.h"
+#include "platform/posix/posixchildprocess.h"
 
 #include <cstdio>
 
@@ -20,7 +20,7 @@ int WalkBenchmark(const BenchOptions& options)
     }
     const QByteArrayList find{"find", tree.toUtf8(), "-type", "f", "-iname", "*.flv"};
 
-    PosixProcessLauncher processes;
+    PosixChildProcess processes;
     BenchWindow bench(processes);
     bench.dialogs().extension = QStringLiteral("flv");
     bench.dialogs().folder = tree;
@@ -46,10 +46,10 @@ int WalkBenchmark(const BenchOptions& options)
         const double queued = nowMs() - start;
         const double stall = meter.stop();
 
-        if (bench.form().list().count() != BenchTree::FlvFiles ||
+        if (bench.form().queue().count() != BenchTree::FlvFiles ||
             !bench.dialogs().messages.isEmpty()) {
             std::fprintf(stderr, "walk: %d rows queued, %d messages shown\n",
-                         bench.form().list().count(), int(bench.dialogs().messages.size()));
+                         bench.form().queue().count(), int(bench.dialogs().messages.size()));
             return 1;
         }
         if (round == 0)

@@ -1,125 +1,311 @@
 #include "conversion/conversionrun.h"
 
 #include "conversion/convertercommand.h"
-#include "conversion/converterfile.h"
-#include "conversion/creeprule.h"
+#include "conversion/failurereason.h"
 #include "conversion/failuresummary.h"
 #include "conversion/outputcheck.h"
+#include "conversion/outputcontrols.h"
 #include "conversion/outputname.h"
-#include "conversion/pathhelpers.h"
-#include "conversion/processrunner.h"
-#include "conversion/queuedinputs.h"
-#include "platform/fileops.h"
+#include "conversion/runprogress.h"
+#include "platform/childprocess.h"
+#include "platform/dialogs.h"
+#include "platform/outputfolder.h"
+#include "platform/pathhelpers.h"
 
-#include <QScopeGuard>
-#include <QStringList>
-
-#include <optional>
-
-void ConversionRun::PushButton2_Click()
+namespace
 {
-    FormControls& controls = form_.controls;
-    ListViewModel& list = form_.list;
-    GuardedRoutine guard(form_.services.dialogs, QLatin1String(Location));
 
-    if (guard.test(100, [&] { return isConverting_; }))
+// The step numbers the error report quotes.
+enum Line {
+    TestConverting = 100,
+    SetConverting = 102,
+    TestEmptyList = 104,
+    TestOutputFolder = 106,
+    ShowBusy = 108,
+    FindConverter = 110,
+    TestConverterFound = 112,
+    TakeRows = 114,
+    ShowBusyAgain = 118,
+    SetProgressValue = 120,
+    ReadInput = 122,
+    SetProgressText = 124,
+    ChooseExtension = 128,
+    MakeOutputName = 134,
+    MakeOutputPath = 150,
+    MakeTemporaryFile = 160,
+    MakeCommand = 162,
+    RunConverter = 166,
+    ForgetConverter = 170,
+    ShowArrow = 172,
+    ResetProgressValue = 174,
+    ResetProgressText = 176,
+    ShowSummary = 178,
+    ShowFolderMissing = 180,
+    ShowNoFiles = 182,
+    ShowConverterMissing = 186,
+};
+
+QString line(const QString& path, const QString& reason)
+{
+    return path + QStringLiteral(": ") + reason;
+}
+
+} // namespace
+
+ConversionRun::ConversionRun(Dialogs& dialogs, ChildProcess& child, OutputControls& output,
+                             RunProgress& progress, QString appTitle, QObject* parent)
+    : QObject(parent), dialogs_(dialogs), output_(output), progress_(progress), runner_(child),
+      appTitle_(std::move(appTitle))
+{
+}
+
+ConversionRun::~ConversionRun()
+{
+    EndNow();
+}
+
+void ConversionRun::PushButton2_Click(const QStringList& rows)
+{
+    auto guard = std::make_unique<GuardedRoutine>(dialogs_, QLatin1String(Location));
+    GuardedRoutine& g = *guard;
+    if (g.test(TestConverting, [&] { return isConverting_; }))
         return;
-    guard.step(102, [&] { isConverting_ = true; });
-    // Back to false on every way out, so a later press can always start a run.
-    const auto idle = qScopeGuard([this] { isConverting_ = false; });
+    g.step(SetConverting, [&] { isConverting_ = true; });
 
-    if (guard.test(104, [&] { return list.count() == 0; })) {
-        guard.step(182, [&] { showMessage(QStringLiteral("No files added.")); });
+    if (g.test(TestEmptyList, [&] { return rows.isEmpty(); })) {
+        g.step(ShowNoFiles, [&] { showMessage(QStringLiteral("No files added.")); });
+        isConverting_ = false;
         return;
     }
     // The output folder matters only while the output goes into it.
-    if (!guard.test(106, [&] { return controls.option2() || FolderExists(controls.text1()); })) {
-        guard.step(180, [&] {
+    if (!g.test(TestOutputFolder,
+                [&] { return output_.option2() || FileSystem::FolderExists(output_.text1()); })) {
+        g.step(ShowFolderMissing, [&] {
             showMessage(QStringLiteral("Folder does not exist. Please select another folder."));
         });
+        isConverting_ = false;
         return;
     }
 
-    guard.step(108, [&] { controls.setPointer(FormControls::PointerBusy); });
-    QByteArray bytes;
-    guard.step(110, [&] { bytes = ConverterFile::embeddedBytes(); });
-    ConverterFile converter;
-    guard.step(112, [&] { converter.prepare(bytes); });
-
-    int rowsAtStart = 0;
-    guard.step(114, [&] { rowsAtStart = list.count(); });
-    queued_.record(list, rowsAtStart);
-    int files = 0;
-    QStringList failed;
-    for (int i = 1; i <= rowsAtStart; ++i) {
-        guard.step(116, [&] { form_.services.events.processEvents(); });
-        // Rows removed meanwhile: the run ends at the list's end instead of reusing the
-        // values of an earlier file.
-        if (i > list.count())
-            break;
-        ++files;
-        QString input;
-        if (!convertRow(guard, i, converter.path(), input))
-            failed << input;
+    g.step(ShowBusy, [&] { progress_.setBusy(true); });
+    converter_.clear();
+    g.step(FindConverter, [&] { converter_ = runner_.findProgram(QLatin1String(ConverterName)); });
+    if (g.test(TestConverterFound, [&] { return converter_.isEmpty(); })) {
+        g.step(ShowArrow, [&] { progress_.setBusy(false); });
+        g.step(ShowConverterMissing, [&] { showMessage(QLatin1String(NotFoundText)); });
+        isConverting_ = false;
+        return;
     }
 
-    guard.step(170, [&] { converter.remove(); });
-    guard.step(172, [&] { controls.setPointer(FormControls::PointerArrow); });
-    guard.step(174, [&] { controls.setProgressValue(0); });
-    guard.step(176, [&] { controls.setProgressText(QStringLiteral("Progress Bar")); });
-    guard.step(178, [&] { showMessage(FailureSummary(files, failed)); });
+    g.step(TakeRows, [&] { rows_ = rows; });
+    guard_ = std::move(guard);
+    queued_.record(rows_);
+    written_.clear();
+    failures_.clear();
+    next_ = 0;
+    converted_ = 0;
+    stopping_ = false;
+    progress_.setConverting(true);
+    nextFile();
 }
 
-bool ConversionRun::convertRow(GuardedRoutine& guard, int i, const QString& converterPath,
-                               QString& input)
+void ConversionRun::nextFile()
 {
-    FormControls& controls = form_.controls;
-    ListViewModel& list = form_.list;
+    while (!stopping_ && next_ < rows_.size()) {
+        const FileOutcome outcome = startFile(next_++);
+        if (outcome.started)
+            return;
+        if (!outcome.failure.isEmpty())
+            fail(outcome.failure);
+    }
+    finish();
+}
 
-    guard.step(118, [&] { controls.setPointer(FormControls::PointerBusy); });
-    guard.step(120, [&] { controls.setProgressValue(double(i) / double(list.count()) * 100.0); });
+ConversionRun::FileOutcome ConversionRun::startFile(int i)
+{
+    GuardedRoutine& g = *guard_;
+    FileOutcome outcome;
+    input_.clear();
+    outputPath_.clear();
+    temporary_.clear();
+
+    g.step(ShowBusyAgain, [&] { progress_.setBusy(true); });
+    g.step(SetProgressValue,
+           [&] { progress_.setProgressValue(double(i + 1) / double(rows_.size()) * 100.0); });
     // The row is read once: the output name comes from the very path that is converted.
-    guard.step(122, [&] { input = list.text(i); });
-    guard.step(124, [&] {
-        controls.setProgressText(QStringLiteral("Processing: ") + FileNameOfPath(input));
+    g.step(ReadInput, [&] { input_ = rows_[i]; });
+    g.step(SetProgressText, [&] {
+        progress_.setProgressText(QStringLiteral("Processing: ") + FileNameOfPath(input_));
     });
-    guard.step(126, [&] { form_.services.events.processEvents(); });
 
     QString extension;
-    guard.step(128, [&] {
-        extension = controls.optAVI() ? QStringLiteral("avi") : QStringLiteral("mpg");
-    });
+    g.step(ChooseExtension,
+           [&] { extension = output_.optAVI() ? QStringLiteral("avi") : QStringLiteral("mpg"); });
     QString outputName;
-    guard.step(134, [&] { outputName = OutputName(input, extension); });
+    g.step(MakeOutputName, [&] { outputName = OutputName(input_, extension); });
     std::optional<QString> output;
-    guard.step(150, [&] {
+    g.step(MakeOutputPath, [&] {
         output =
-            OutputPath(input, outputName, controls.option1(), controls.option2(), controls.text1());
+            OutputPath(input_, outputName, output_.option1(), output_.option2(), output_.text1());
     });
-    // No save option selected: there is nowhere to put this file.
-    if (!output)
-        return false;
+
+    if (!output) {
+        outcome.failure = QLatin1String(FailureReason::NoSaveOption);
+        return outcome;
+    }
+    outputPath_ = *output;
+    // The folder may have gone, or the box been emptied, since the run began.
+    if (output_.option1() && !FileSystem::FolderExists(output_.text1())) {
+        outcome.failure = QLatin1String(FailureReason::FolderMissing);
+        return outcome;
+    }
     // An input file is never written: neither this row's own file nor another queued one.
-    if (IsSameFile(input, *output) || queued_.contains(*output))
-        return false;
-    // The converter reads only a regular file and writes only a regular file or a new one: a
-    // FIFO at either end would hold it, and the run with it, forever.
-    if (!FileOps::IsRegularFile(input) || !IsWritableOutput(*output))
-        return false;
+    if (IsSameFile(input_, outputPath_) || queued_.contains(outputPath_)) {
+        outcome.failure = QLatin1String(FailureReason::OverwritesInput);
+        return outcome;
+    }
+    // The converter reads only a regular file and writes only over a regular file or a new
+    // one: a FIFO at either end would hold it forever.
+    int error = 0;
+    if (FileSystem::Attributes(input_, &error) < 0) {
+        outcome.failure = FailureReason::SystemError(error);
+        return outcome;
+    }
+    if (!FileSystem::IsRegularFile(input_)) {
+        outcome.failure = QLatin1String(FailureReason::NotRegularFile);
+        return outcome;
+    }
+    if (!FileSystem::IsRegularOrMissing(outputPath_, &error)) {
+        outcome.failure = error != 0 ? FailureReason::CouldNotWrite(error)
+                                     : QLatin1String(FailureReason::NotRegularFile);
+        return outcome;
+    }
+    // Two different inputs of one output name: the first result stays.
+    FileSystem::FileId inputId;
+    FileSystem::IdOf(input_, &inputId);
+    if (const auto taken = written_.constFind(outputPath_);
+        taken != written_.constEnd() && *taken != inputId) {
+        outcome.failure = QLatin1String(FailureReason::NameTaken);
+        return outcome;
+    }
+
+    g.step(MakeTemporaryFile, [&] {
+        folder_ = std::make_unique<OutputFolder>(FolderOfPath(outputPath_));
+        temporary_ = folder_->createUniqueFile(QLatin1String(TemporaryPrefix),
+                                               QLatin1Char('.') + extension, &error);
+    });
+    if (temporary_.isEmpty()) {
+        folder_.reset();
+        outcome.failure = FailureReason::CouldNotWrite(error);
+        return outcome;
+    }
 
     ConverterCommand command;
-    guard.step(162, [&] { command = MakeConverterCommand(converterPath, input, *output); });
-    int exitCode = StartErrorBase;
-    guard.step(166, [&] {
-        exitCode = RunAndWait(form_.services, command.program, command.arguments, 0, &controls,
-                              controls.progressText(), NearestEven(controls.progressValue()),
-                              list.count());
+    g.step(MakeCommand,
+           [&] { command = MakeConverterCommand(converter_, input_, temporaryPath()); });
+    ProcessRunner::Result started;
+    g.step(RunConverter, [&] {
+        started = runner_.RunAndWait(command, &progress_, int(rows_.size()),
+                                     [this](const ProcessRunner::Result& r) { fileEnded(r); });
     });
-    return exitCode == 0 && FileOps::IsRegularFile(*output) && !IsOnFullFileSystem(*output);
+    if (!started.started) {
+        dropTemporary();
+        outcome.failure = FailureReason::CouldNotStart(started.startError);
+        return outcome;
+    }
+    outcome.started = true;
+    return outcome;
+}
+
+void ConversionRun::fileEnded(const ProcessRunner::Result& result)
+{
+    const ChildProcess::Ended& ended = result.ended;
+    QString reason;
+    if (stopping_) {
+        // A stopped file is neither converted nor failed.
+    } else if (ended.signalled) {
+        reason = FailureReason::EndedBySignal(ended.signal);
+    } else if (!folder_->stillAtItsPath()) {
+        // Moved away or replaced meanwhile: the result is not where the user asked for it.
+        reason = QLatin1String(FailureReason::FolderMissing);
+    } else if (ended.exitCode != 0 || FailureReason::ReportsWriteError(ended.lastLines)) {
+        reason = FailureReason::ConverterErrorText(ended.lastLines, {input_, temporaryPath()});
+        if (reason.isEmpty())
+            reason = FailureReason::ExitedWith(ended.exitCode);
+    } else if (folder_->fileSize(temporary_) <= 0) {
+        reason = QLatin1String(FailureReason::NoOutput);
+    } else if (FileSystem::IsOnFullFileSystem(folder_->path())) {
+        // ffmpeg may exit with 0 when its very last write ran out of room.
+        reason = QLatin1String(FailureReason::FileSystemFull);
+    } else if (const int err = folder_->renameOver(temporary_, FileNameOfPath(outputPath_));
+               err != 0) {
+        reason = FailureReason::CouldNotWrite(err);
+    } else {
+        temporary_.clear();
+        FileSystem::FileId inputId;
+        FileSystem::IdOf(input_, &inputId);
+        written_.insert(outputPath_, inputId);
+        ++converted_;
+    }
+    dropTemporary();
+    if (!reason.isEmpty())
+        fail(reason);
+    nextFile();
+}
+
+void ConversionRun::fail(const QString& reason)
+{
+    failures_ << line(input_, reason);
+}
+
+void ConversionRun::finish()
+{
+    GuardedRoutine& g = *guard_;
+    const int files = int(rows_.size());
+    g.step(ForgetConverter, [&] { converter_.clear(); });
+    g.step(ShowArrow, [&] { progress_.setBusy(false); });
+    g.step(ResetProgressValue, [&] { progress_.setProgressValue(0); });
+    g.step(ResetProgressText, [&] { progress_.setProgressText(QStringLiteral("Progress Bar")); });
+    progress_.setConverting(false);
+    const QString summary =
+        stopping_ ? StoppedSummary(converted_, files, failures_) : FailureSummary(files, failures_);
+    g.step(ShowSummary, [&] { showMessage(summary); });
+    rows_.clear();
+    guard_.reset();
+    isConverting_ = false;
+    stopping_ = false;
+    emit runEnded();
+}
+
+void ConversionRun::Stop()
+{
+    if (!isConverting_ || !runner_.running())
+        return;
+    stopping_ = true;
+    runner_.stop(StopGraceMs);
+}
+
+void ConversionRun::EndNow()
+{
+    if (runner_.running())
+        runner_.killNow();
+    dropTemporary();
+}
+
+QString ConversionRun::temporaryPath() const
+{
+    return folder_ ? folder_->path() + temporary_ : QString();
+}
+
+void ConversionRun::dropTemporary()
+{
+    if (folder_ && !temporary_.isEmpty())
+        folder_->remove(temporary_);
+    temporary_.clear();
+    folder_.reset();
 }
 
 void ConversionRun::showMessage(const QString& text)
 {
-    form_.services.dialogs.messageBox(text, form_.controls.appTitle(), Dialogs::Icon::None,
-                                      Dialogs::Buttons::Ok);
+    dialogs_.messageBox(text, appTitle_, Dialogs::Icon::None, Dialogs::Buttons::Ok);
 }

@@ -1,27 +1,94 @@
 #pragma once
 
+#include "conversion/processrunner.h"
 #include "conversion/queuedinputs.h"
-#include "platform/formcontext.h"
+#include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
 
+#include <QHash>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
-// "Start Converting": converts every queued file with the converter, one after another.
-class ConversionRun
+#include <memory>
+
+class ChildProcess;
+class Dialogs;
+class OutputControls;
+class OutputFolder;
+class RunProgress;
+
+// "Start Converting": converts the rows queued when it was pressed, one after another, with the
+// system's ffmpeg. The run is driven by events: the converter's end starts the next file, so
+// the window, its dialogs and the accessibility bus are answered at once throughout.
+//
+// Each conversion writes a hidden temporary file beside its output, renamed over the output
+// only when it succeeded; a failed or stopped one leaves nothing behind.
+class ConversionRun : public QObject
 {
+    Q_OBJECT
   public:
     static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.PushButton2_Click ";
+    static constexpr const char* ConverterName = "ffmpeg";
+    static constexpr const char* NotFoundText = "ffmpeg was not found. Please install ffmpeg.";
+    static constexpr const char* TemporaryPrefix = ".quorvane-";
+    // How long a stopped converter may take to end before it is killed.
+    static constexpr int StopGraceMs = 2000;
 
-    explicit ConversionRun(FormContext& form) : form_(form) {}
-    void PushButton2_Click();
+    ConversionRun(Dialogs& dialogs, ChildProcess& child, OutputControls& output,
+                  RunProgress& progress, QString appTitle, QObject* parent = nullptr);
+    ~ConversionRun() override;
+
+    // Starts a run over `rows` (the queue as it stands now) and returns; the run goes on from
+    // the event loop.
+    void PushButton2_Click(const QStringList& rows);
     bool IsConverting() const { return isConverting_; }
+    // Escape: ends the running converter and starts no further file.
+    void Stop();
+    // The program is ending: the converter is killed at once and its temporary file removed.
+    void EndNow();
+
+  signals:
+    // The closing message has been shown and the run is over.
+    void runEnded();
 
   private:
-    // Converts row i; false when the file failed or was skipped. input gets the row's path.
-    bool convertRow(GuardedRoutine& guard, int i, const QString& converterPath, QString& input);
+    struct FileOutcome {
+        bool started = false;
+        QString failure; // empty when nothing failed (yet)
+    };
+
+    // Starts the next file that can start; ends the run after the last.
+    void nextFile();
+    FileOutcome startFile(int i);
+    void fileEnded(const ProcessRunner::Result& result);
+    void fail(const QString& reason);
+    QString temporaryPath() const;
+    // Deletes the file under way's temporary file, wherever its folder is now.
+    void dropTemporary();
+    void finish();
     void showMessage(const QString& text);
 
-    FormContext& form_;
-    QueuedInputs queued_;
+    Dialogs& dialogs_;
+    OutputControls& output_;
+    RunProgress& progress_;
+    ProcessRunner runner_;
+    QString appTitle_;
+
     bool isConverting_ = false;
+    bool stopping_ = false;
+    std::unique_ptr<GuardedRoutine> guard_;
+    QString converter_;
+    QStringList rows_;
+    int next_ = 0; // 0-based index of the next row
+    int converted_ = 0;
+    QStringList failures_;
+    QueuedInputs queued_;
+    // Outputs written in this run, with the input each came from.
+    QHash<QString, FileSystem::FileId> written_;
+    // The file under way.
+    QString input_;
+    QString outputPath_;
+    std::unique_ptr<OutputFolder> folder_; // the output's folder, held while ffmpeg writes
+    QString temporary_;                    // the temporary file's name in it
 };

@@ -8,7 +8,5 @@ ConverterCommand MakeConverterCommand(const QString& converterPath, const QStrin
     command.arguments = {QStringLiteral("-i"), inputPath,
                          QStringLiteral("-r"), QStringLiteral("29.97"),
                          QStringLiteral("-y"), outputPath};
-    command.commandLine = converterPath + QStringLiteral("  -i \"") + inputPath +
-                          QStringLiteral("\" -r 29.97  -y \"") + outputPath + QLatin1Char('"');
     return command;
 }

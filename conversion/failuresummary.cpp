@@ -14,20 +14,34 @@ QString printable(QString text)
     return text;
 }
 
+QString FailureLines(int fileCount, const QStringList& failures)
+{
+    if (failures.isEmpty())
+        return {};
+    const QString noun = fileCount == 1 ? QStringLiteral("file") : QStringLiteral("files");
+    QString text =
+        QStringLiteral("\r\n%1 of %2 %3 failed:").arg(failures.size()).arg(fileCount).arg(noun);
+    const qsizetype shown = qMin<qsizetype>(failures.size(), FailureListLimit);
+    for (qsizetype i = 0; i < shown; ++i)
+        text += QStringLiteral("\r\n") + printable(failures[i]);
+    if (failures.size() > shown)
+        text += QStringLiteral("\r\n... and %1 more.").arg(failures.size() - shown);
+    return text;
+}
+
 } // namespace
 
-QString FailureSummary(int fileCount, const QStringList& failedPaths)
+QString FailureSummary(int fileCount, const QStringList& failures)
 {
-    QString text = QStringLiteral("Done.");
-    if (failedPaths.isEmpty())
-        return text;
+    return QStringLiteral("Done.") + FailureLines(fileCount, failures);
+}
+
+QString StoppedSummary(int converted, int fileCount, const QStringList& failures)
+{
     const QString noun = fileCount == 1 ? QStringLiteral("file") : QStringLiteral("files");
-    text +=
-        QStringLiteral("\r\n%1 of %2 %3 failed:").arg(failedPaths.size()).arg(fileCount).arg(noun);
-    const qsizetype shown = qMin<qsizetype>(failedPaths.size(), FailureListLimit);
-    for (qsizetype i = 0; i < shown; ++i)
-        text += QStringLiteral("\r\n") + printable(failedPaths[i]);
-    if (failedPaths.size() > shown)
-        text += QStringLiteral("\r\n... and %1 more.").arg(failedPaths.size() - shown);
-    return text;
+    return QStringLiteral("Stopped.\r\n%1 of %2 %3 converted.")
+               .arg(converted)
+               .arg(fileCount)
+               .arg(noun) +
+           FailureLines(fileCount, failures);
 }

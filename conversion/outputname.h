@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/pathhelpers.h"
+#include "platform/pathhelpers.h"
 
 #include <QString>
 

@@ -1,8 +1,10 @@
 #include "conversion/outputoptions.h"
 
+#include "conversion/outputcontrols.h"
 #include "platform/apperror.h"
 #include "platform/folderpicker.h"
 #include "platform/guardedroutine.h"
+#include "platform/settings.h"
 
 #include <exception>
 
@@ -25,7 +27,7 @@ enum Line {
 void OutputOptions::saveQuietly(const QString& key, const QString& value)
 {
     try {
-        form_.settings.Save(key, value);
+        settings_.Save(key, value);
     } catch (const std::exception&) {
         // Nothing is reported here; the next change or the next start tries again.
     }
@@ -33,10 +35,9 @@ void OutputOptions::saveQuietly(const QString& key, const QString& value)
 
 void OutputOptions::storeSaveOption()
 {
-    FormControls& controls = form_.controls;
-    saveQuietly(QStringLiteral("Option1"), Settings::fromBool(controls.option1()));
-    saveQuietly(QStringLiteral("Option2"), Settings::fromBool(controls.option2()));
-    controls.setFrame2Enabled(controls.option1());
+    saveQuietly(QStringLiteral("Option1"), Settings::fromBool(controls_.option1()));
+    saveQuietly(QStringLiteral("Option2"), Settings::fromBool(controls_.option2()));
+    controls_.setFrame2Enabled(controls_.option1());
 }
 
 void OutputOptions::Option1_Click()
@@ -51,28 +52,26 @@ void OutputOptions::Option2_Click()
 
 void OutputOptions::Text1_Change()
 {
-    saveQuietly(QStringLiteral("Output Folder"), form_.controls.text1());
+    saveQuietly(QStringLiteral("Output Folder"), controls_.text1());
 }
 
 void OutputOptions::PushButton4_Click()
 {
-    Dialogs& dialogs = form_.services.dialogs;
-    GuardedRoutine routine(dialogs, BrowseLocation);
+    GuardedRoutine routine(dialogs_, BrowseLocation);
 
     QString folder;
     routine.step(PickOutputFolder, [&] {
-        const QString remembered = form_.settings.Get(QStringLiteral("LastFolderDot"), QString());
-        folder = PickFolder(dialogs, QLatin1String(PickFolderPrompt), remembered);
+        const QString remembered = settings_.Get(QStringLiteral("LastFolderDot"), QString());
+        folder = PickFolder(dialogs_, QLatin1String(PickFolderPrompt), remembered);
     });
     if (routine.test(TestCancelled, [&] { return folder.isEmpty(); }))
         return;
 
-    routine.step(RememberFolder,
-                 [&] { form_.settings.Save(QStringLiteral("LastFolderDot"), folder); });
+    routine.step(RememberFolder, [&] { settings_.Save(QStringLiteral("LastFolderDot"), folder); });
     // The root keeps its separator; every other folder comes back without one.
     if (routine.test(RememberFolder, [&] { return folder.endsWith(QLatin1Char('/')); })) {
-        routine.step(SetTextAsIs, [&] { form_.controls.setText1(folder); });
+        routine.step(SetTextAsIs, [&] { controls_.setText1(folder); });
         return;
     }
-    routine.step(SetTextWithSeparator, [&] { form_.controls.setText1(folder + QLatin1Char('/')); });
+    routine.step(SetTextWithSeparator, [&] { controls_.setText1(folder + QLatin1Char('/')); });
 }

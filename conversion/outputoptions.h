@@ -1,12 +1,18 @@
 #pragma once
 
-#include "platform/formcontext.h"
+class Dialogs;
+class OutputControls;
+class Settings;
+class QString;
 
 // The save-location options, the output folder box and its "..." button.
 class OutputOptions
 {
   public:
-    explicit OutputOptions(FormContext& form) : form_(form) {}
+    OutputOptions(Settings& settings, Dialogs& dialogs, OutputControls& controls)
+        : settings_(settings), dialogs_(dialogs), controls_(controls)
+    {
+    }
     void Option1_Click();
     void Option2_Click();
     void Text1_Change();
@@ -18,5 +24,7 @@ class OutputOptions
     // dropped, and the control keeps what the user chose.
     void saveQuietly(const QString& key, const QString& value);
 
-    FormContext& form_;
+    Settings& settings_;
+    Dialogs& dialogs_;
+    OutputControls& controls_;
 };

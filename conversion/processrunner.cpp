@@ -1,20 +1,15 @@
 #include "conversion/processrunner.h"
 
 #include "conversion/creeprule.h"
-
-#include <QPointer>
+#include "conversion/runprogress.h"
 
 namespace
 {
 
-constexpr int PollIntervalMs = 100;
-constexpr int CounterFromPoll = 50;
-constexpr int CreepEveryPolls = 150;
-
-// A bar that refuses an update (or is gone) must not leave the converter unwatched.
-template <typename Update> void updateBar(const QPointer<FormControls>& bar, Update update)
+// A bar that refuses an update must not leave the program unwatched.
+template <typename Update> void updateBar(RunProgress* bar, Update update)
 {
-    if (bar.isNull())
+    if (bar == nullptr)
         return;
     try {
         update(*bar);
@@ -24,65 +19,82 @@ template <typename Update> void updateBar(const QPointer<FormControls>& bar, Upd
 
 } // namespace
 
-int WindowStyleOf(std::optional<int> windowStyle)
+int ProcessRunner::Result::exitCode() const
 {
-    if (!windowStyle || *windowStyle < 0 || *windowStyle > 6)
-        return DefaultWindowStyle;
-    return *windowStyle;
+    if (!started)
+        return StartErrorBase + startError;
+    return ended.signalled ? 128 + ended.signal : ended.exitCode;
 }
 
-int RunAndWait(Services& services, const QString& program, const QStringList& arguments,
-               std::optional<int> windowStyle, FormControls* progressBar, const QString& baseText,
-               int startValue, int itemCount)
+ProcessRunner::ProcessRunner(ChildProcess& child, QObject* parent) : QObject(parent), child_(child)
 {
-    const int style = WindowStyleOf(windowStyle);
-    const ProcessLauncher::Started started = services.processes.start(program, arguments, style);
-    if (!started.ok)
-        return StartErrorBase + started.error;
+    timer_.setInterval(PollIntervalMs);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &ProcessRunner::poll);
+}
 
-    const bool animate = progressBar != nullptr;
-    const QPointer<FormControls> bar(progressBar);
-    int pollCounter = 0;
-    int exitCode = 0;
-    bool running = true;
-    bool slept = false;
-    while (running) {
-        const ProcessLauncher::Status status = services.processes.poll(started.id);
-        running = status.running;
-        if (!running)
-            exitCode = status.exitCode;
-        services.events.processEvents();
-        // The wait lasts one interval at least; once a poll finds the program ended, sleeping
-        // out another interval would only hold up the next file.
-        if (running || !slept) {
-            services.clock.sleepMs(PollIntervalMs);
-            slept = true;
-        }
-        if (animate) {
-            services.events.processEvents();
-            ++pollCounter;
-            if (pollCounter >= CounterFromPoll) {
-                services.events.processEvents();
-                const int waited = pollCounter - CounterFromPoll;
-                QString text = baseText;
-                if (!baseText.isEmpty())
-                    text += QStringLiteral(", ");
-                text += QStringLiteral("Please wait.. ") + QString::number(waited);
-                updateBar(bar, [&](FormControls& b) { b.setProgressText(text); });
-                if (waited % CreepEveryPolls == 0) {
-                    const double value = CreepValue(pollCounter, startValue, itemCount);
-                    updateBar(bar, [&](FormControls& b) { b.setProgressValue(value); });
-                }
-                services.events.processEvents();
-            }
-            services.events.processEvents();
-        }
-        services.events.processEvents();
+ProcessRunner::Result ProcessRunner::RunAndWait(const ConverterCommand& command,
+                                                RunProgress* progress, int itemCount, Done done)
+{
+    Result result;
+    const ChildProcess::Started started = child_.start(
+        command.program, command.arguments, [this](const ChildProcess::Ended& how) { ended(how); });
+    if (!started.ok) {
+        result.startError = started.error;
+        return result;
     }
+    result.started = true;
+    progress_ = progress;
+    baseText_ = progress ? progress->progressText() : QString();
+    startValue_ = progress ? NearestEven(progress->progressValue()) : 0;
+    itemCount_ = itemCount;
+    pollCounter_ = 0;
+    done_ = std::move(done);
+    timer_.start();
+    return result;
+}
 
-    if (animate) {
-        const QString text = baseText.isEmpty() ? QStringLiteral("Progress Bar") : baseText;
-        updateBar(bar, [&](FormControls& b) { b.setProgressText(text); });
+void ProcessRunner::poll()
+{
+    if (progress_ == nullptr)
+        return;
+    ++pollCounter_;
+    if (pollCounter_ < CounterFromPoll)
+        return;
+    const int waited = pollCounter_ - CounterFromPoll;
+    QString text = baseText_;
+    if (!baseText_.isEmpty())
+        text += QStringLiteral(", ");
+    text += QStringLiteral("Please wait.. ") + QString::number(waited);
+    updateBar(progress_, [&](RunProgress& bar) { bar.setProgressText(text); });
+    if (waited % CreepEveryPolls == 0) {
+        const double value = CreepValue(pollCounter_, startValue_, itemCount_);
+        updateBar(progress_, [&](RunProgress& bar) { bar.setProgressValue(value); });
     }
-    return exitCode;
+}
+
+void ProcessRunner::ended(const ChildProcess::Ended& how)
+{
+    timer_.stop();
+    if (progress_ != nullptr) {
+        const QString text = baseText_.isEmpty() ? QStringLiteral("Progress Bar") : baseText_;
+        updateBar(progress_, [&](RunProgress& bar) { bar.setProgressText(text); });
+    }
+    progress_ = nullptr;
+    Result result;
+    result.started = true;
+    result.ended = how;
+    // Taken out first: the callback may start the next program.
+    const Done done = std::move(done_);
+    done_ = nullptr;
+    if (done)
+        done(result);
+}
+
+void ProcessRunner::killNow()
+{
+    timer_.stop();
+    progress_ = nullptr;
+    done_ = nullptr;
+    child_.killNow();
 }

@@ -1,19 +1,17 @@
 #include "conversion/queuedinputs.h"
 
-#include "platform/listviewmodel.h"
-
-void QueuedInputs::record(const ListViewModel& list, int rows)
+void QueuedInputs::record(const QStringList& rows)
 {
     files_.clear();
-    FileOps::FileId id;
-    for (int i = 1; i <= rows && i <= list.count(); ++i) {
-        if (FileOps::IdOf(list.text(i), &id))
+    FileSystem::FileId id;
+    for (const QString& row : rows) {
+        if (FileSystem::IdOf(row, &id))
             files_.insert(id);
     }
 }
 
 bool QueuedInputs::contains(const QString& path) const
 {
-    FileOps::FileId id;
-    return !files_.empty() && FileOps::IdOf(path, &id) && files_.count(id) > 0;
+    FileSystem::FileId id;
+    return !files_.empty() && FileSystem::IdOf(path, &id) && files_.count(id) > 0;
 }

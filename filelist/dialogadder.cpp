@@ -1,9 +1,10 @@
 #include "filelist/dialogadder.h"
 
-#include "conversion/pathhelpers.h"
-#include "filelist/filelist.h"
+#include "filelist/inputqueue.h"
 #include "platform/apperror.h"
+#include "platform/dialogs.h"
 #include "platform/guardedroutine.h"
+#include "platform/pathhelpers.h"
 
 #include <QStringList>
 
@@ -18,10 +19,11 @@ enum Line {
     ShowDialog = 102,
     TestCancelled = 104,
     SplitResult = 106,
-    AddSingleFile = 108,
-    JoinPath = 110,
-    FixPath = 112,
-    AddJoinedPath = 114,
+    TestSingleFile = 108,
+    AddSingleFile = 110,
+    JoinPath = 112,
+    FixPath = 114,
+    AddJoinedPath = 116,
 };
 
 } // namespace
@@ -34,25 +36,21 @@ QString DialogAdder::tooManyFilesText()
 
 void DialogAdder::PushButton1_Click()
 {
-    Dialogs& dialogs = form_.services.dialogs;
-    FileList list(form_);
-    GuardedRoutine routine(dialogs, Location);
+    GuardedRoutine routine(dialogs_, Location);
     routine.handleFirst(AppError::DialogBufferTooSmall, [&](const AppError&) {
-        dialogs.messageBox(tooManyFilesText(), form_.controls.appTitle(), Dialogs::Icon::None,
-                           Dialogs::Buttons::Ok);
+        dialogs_.messageBox(tooManyFilesText(), appTitle_, Dialogs::Icon::None,
+                            Dialogs::Buttons::Ok);
     });
 
     // Made afresh at every press, so nothing of the last choice carries over.
     Dialogs::OpenFilesSetup setup;
     routine.step(SetUpDialog, [&] {
-        setup.fileName = QString();
-        setup.flags = OpenFlags;
         setup.title = QLatin1String(Title);
         setup.filter = QLatin1String(Filter);
     });
 
     QString result;
-    routine.step(ShowDialog, [&] { result = dialogs.openFiles(setup); });
+    routine.step(ShowDialog, [&] { result = dialogs_.openFiles(setup); });
     if (routine.stopped())
         return;
     if (routine.test(TestCancelled, [&] { return result.isEmpty(); }))
@@ -60,8 +58,8 @@ void DialogAdder::PushButton1_Click()
 
     QStringList parts;
     routine.step(SplitResult, [&] { parts = result.split(QChar(0)); });
-    if (routine.test(AddSingleFile, [&] { return parts.size() == 1; })) {
-        routine.step(AddSingleFile, [&] { list.AddPath(parts.value(0)); });
+    if (routine.test(TestSingleFile, [&] { return parts.size() == 1; })) {
+        routine.step(AddSingleFile, [&] { queue_.AddPath(parts.value(0)); });
         return;
     }
 
@@ -71,6 +69,6 @@ void DialogAdder::PushButton1_Click()
         routine.step(JoinPath, [&] { path = parts[0] + separatorOf(NativePathStyle) + parts[i]; });
         // The root folder already ends with its separator; the join doubles it.
         routine.step(FixPath, [&] { path = FixDoubleBackslashes(path); });
-        routine.step(AddJoinedPath, [&] { list.AddPath(path); });
+        routine.step(AddJoinedPath, [&] { queue_.AddPath(path); });
     }
 }

@@ -1,16 +1,23 @@
 #pragma once
 
-#include "platform/formcontext.h"
-
 #include <QStringList>
+
+class Dialogs;
+class EventPump;
+class InputQueue;
 
 // Files and folders dropped on the list.
 class DropAdder
 {
   public:
-    explicit DropAdder(FormContext& form) : form_(form) {}
+    DropAdder(Dialogs& dialogs, EventPump& events, InputQueue& queue)
+        : dialogs_(dialogs), events_(events), queue_(queue)
+    {
+    }
+
     // Whether a drop would be accepted: only data that carries local files.
     bool ListView1_OLEDragOver(bool hasLocalFiles) const { return hasLocalFiles; }
+
     // Queues the dropped paths in the order the drop delivers them: a folder as every file
     // below it, a file exactly as delivered. A path that is gone is skipped; nothing here
     // reports an error or ends the program.
@@ -19,5 +26,7 @@ class DropAdder
   private:
     void addFolder(const QString& path);
 
-    FormContext& form_;
+    Dialogs& dialogs_; // the walk's own reports
+    EventPump& events_;
+    InputQueue& queue_;
 };

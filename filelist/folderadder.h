@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/formcontext.h"
-
 #include <QString>
-#include <QStringList>
 
-class FileList;
-class GuardedRoutine;
+class BusyPointer;
+class Dialogs;
+class EventPump;
+class InputQueue;
+class Settings;
 
 // "Add All FLV File(s) In Folder": queues every file of one extension in a folder tree.
 class FolderAdder
@@ -14,13 +14,20 @@ class FolderAdder
   public:
     static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.PushButton3_Click ";
 
-    explicit FolderAdder(FormContext& form) : form_(form) {}
+    FolderAdder(Dialogs& dialogs, Settings& settings, EventPump& events, BusyPointer& busy,
+                InputQueue& queue, QString appTitle)
+        : dialogs_(dialogs), settings_(settings), events_(events), busy_(busy), queue_(queue),
+          appTitle_(std::move(appTitle))
+    {
+    }
+
     void PushButton3_Click();
 
   private:
-    // (120..136) Queues the matching files of every folder of the walk list.
-    void queueFiles(GuardedRoutine& guard, FileList& list, const QStringList& walkList,
-                    const QString& pattern);
-
-    FormContext& form_;
+    Dialogs& dialogs_;
+    Settings& settings_;
+    EventPump& events_;
+    BusyPointer& busy_;
+    InputQueue& queue_;
+    QString appTitle_;
 };

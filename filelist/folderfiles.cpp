@@ -2,15 +2,16 @@
 
 #include "filelist/namerules.h"
 #include "filelist/wildcard.h"
-#include "platform/fileops.h"
+#include "platform/filesystem.h"
+#include "platform/folderlisting.h"
 
 QStringList ListFolderFiles(const QString& folder, const QString& pattern)
 {
     QString dir = folder;
     if (!dir.endsWith(QLatin1Char('/')))
         dir.append(QLatin1Char('/'));
-    FileOps::Folder listing(dir);
-    // The listing checks each wanted name the way IsExistingFile does, relative to the
+    FolderListing listing(dir);
+    // The listing checks each wanted name the way FileSystem::IsRegularFile does, relative to the
     // open folder, and only where the directory entry leaves the kind open.
     const Wildcard wildcard(pattern);
     QStringList names =
@@ -19,15 +20,10 @@ QStringList ListFolderFiles(const QString& folder, const QString& pattern)
     return names;
 }
 
-bool IsExistingFile(const QString& path)
-{
-    return FileOps::IsRegularFile(path);
-}
-
 bool IsHiddenArchiveFile(const QString& path)
 {
     const QStringView name = QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    if (!FileOps::IsHiddenName(name))
+    if (!FileSystem::IsHiddenName(name))
         return false;
-    return FileOps::Attributes(path) == FileOps::AttrArchive + FileOps::AttrHidden;
+    return FileSystem::Attributes(path) == FileSystem::AttrArchive + FileSystem::AttrHidden;
 }

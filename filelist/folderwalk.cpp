@@ -1,22 +1,30 @@
 #include "filelist/folderwalk.h"
 
-#include "conversion/pathhelpers.h"
 #include "filelist/namerules.h"
 #include "platform/apperror.h"
 #include "platform/errorreport.h"
+#include "platform/eventpump.h"
+#include "platform/folderlisting.h"
 #include "platform/pathcodec.h"
+#include "platform/pathhelpers.h"
 
 #include <algorithm>
 
 namespace
 {
 
+// The step numbers the error report quotes; the walk's other steps report nothing.
+enum Line {
+    TestExcluded = 116,
+    TestFinalEntry = 158,
+};
+
 bool isExcludedValue(int attributes)
 {
     constexpr int hiddenSystemFolder =
-        FileOps::AttrHidden + FileOps::AttrSystem + FileOps::AttrDirectory;
+        FileSystem::AttrHidden + FileSystem::AttrSystem + FileSystem::AttrDirectory;
     return attributes == hiddenSystemFolder ||
-           attributes == hiddenSystemFolder + FileOps::AttrAlias;
+           attributes == hiddenSystemFolder + FileSystem::AttrAlias;
 }
 
 } // namespace
@@ -28,7 +36,7 @@ void FolderWalk::GetSubDirectories2016(QStringList& walkList, bool includeSubFol
     Level start;
     start.reserve(walkList.size());
     for (const QString& path : walkList)
-        start.push_back({path});
+        start.push_back({path, -1, State::Unchecked, std::nullopt});
     Level next;
     walkLevel(start, next);
 
@@ -69,16 +77,16 @@ bool FolderWalk::walkEntry(Level& level, qsizetype index, Level& below, bool& re
 {
     Entry& entry = level[size_t(index)];
     // (110) A path at the limit cannot be opened; the final pass finds that out on its own.
-    if (PathCodec::encode(entry.path).size() >= FileOps::MaxPath)
+    if (PathCodec::encode(entry.path).size() >= FileSystem::MaxPath)
         return true;
     // (108)(112) Opening the folder looks it up and tells whether it still is one.
-    FileOps::Folder folder(entry.path);
-    if (!folder.ok() && !FolderExists(entry.path)) {
+    FolderListing folder(entry.path);
+    if (!folder.ok() && !FileSystem::FolderExists(entry.path)) {
         entry.state = State::Missing;
         return true;
     }
     // (114)
-    services_.events.processEvents();
+    events_.processEvents();
 
     // (116) Starting entries are looked up afresh; for the others the listing above them told
     // whether they are links, and no other bit of theirs is read: this platform never sets
@@ -86,39 +94,44 @@ bool FolderWalk::walkEntry(Level& level, qsizetype index, Level& below, bool& re
     int attributes = 0;
     if (entry.linkKnown < 0) {
         int err = 0;
-        attributes = FileOps::Attributes(WithoutTrailingSeparators(entry.path), &err);
+        attributes = FileSystem::Attributes(WithoutTrailingSeparators(entry.path), &err);
         if (attributes < 0) {
             const AppError error = AppError::fromErrno(err, entry.path);
             if (!reported)
                 return leaveOut(level, index, error.number());
-            ErrorReport::show(services_.dialogs, error.description(), QLatin1String(Location), 116);
+            ErrorReport::show(dialogs_, error.description(), QLatin1String(Location), TestExcluded);
             // A failed test counts as passed: the folder is not descended into.
             entry.state = State::Unchecked;
             return true;
         }
     } else {
-        attributes = FileOps::AttrDirectory | (entry.linkKnown ? FileOps::AttrAlias : 0) |
-                     (FileOps::IsHiddenName(FileNameOfPath(WithoutTrailingSeparators(entry.path)))
-                          ? FileOps::AttrHidden
-                          : 0);
+        attributes =
+            FileSystem::AttrDirectory | (entry.linkKnown ? FileSystem::AttrAlias : 0) |
+            (FileSystem::IsHiddenName(FileNameOfPath(WithoutTrailingSeparators(entry.path)))
+                 ? FileSystem::AttrHidden
+                 : 0);
     }
-    if (isExcludedValue(attributes) && !FileOps::IsRootFolder(entry.path)) {
+    if (isExcludedValue(attributes) && !FileSystem::IsRootFolder(entry.path)) {
         entry.state = State::Excluded;
         return true;
     }
 
     // (118) The listing begins.
-    FileOps::FileId id;
+    FileSystem::FileId id;
     if (!folder.id(&id)) {
         reported = false;
         return leaveOut(level, index, AppError::fromErrno(folder.error()).number());
+    }
+    if (entry.parentDevice != id.device && FileSystem::IsPseudoFileSystem(entry.path)) {
+        entry.state = State::Excluded;
+        return true;
     }
     if (!entered_.insert(id).second) {
         entry.state = State::Repeated;
         return true;
     }
     reported = false;
-    QList<FileOps::Folder::SubFolder> subFolders;
+    QList<FolderListing::SubFolder> subFolders;
     try {
         subFolders = folder.subFolders();
     } catch (const AppError& error) {
@@ -128,12 +141,12 @@ bool FolderWalk::walkEntry(Level& level, qsizetype index, Level& below, bool& re
               [](const auto& a, const auto& b) { return NameLess(a.name, b.name); });
     const QString parent = entry.path;
     entry.state = State::Walked;
-    for (const FileOps::Folder::SubFolder& sub : subFolders) {
+    for (const FolderListing::SubFolder& sub : subFolders) {
         // (120)
-        services_.events.processEvents();
+        events_.processEvents();
         // (122)(124)
         const QString& name = sub.name;
-        if (PathCodec::encode(name).size() >= FileOps::MaxPath)
+        if (PathCodec::encode(name).size() >= FileSystem::MaxPath)
             continue;
         // (126)
         if (HasUnusableCharacters(name))
@@ -142,7 +155,8 @@ bool FolderWalk::walkEntry(Level& level, qsizetype index, Level& below, bool& re
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
         // (132)(134)
-        below.push_back({parent + name + QLatin1Char('/'), sub.isLink ? 1 : 0});
+        below.push_back(
+            {parent + name + QLatin1Char('/'), sub.isLink ? 1 : 0, State::Unchecked, id.device});
     }
     return true;
 }
@@ -174,24 +188,24 @@ void FolderWalk::appendSurvivors(const Level& level, QStringList& out)
             continue;
         case State::Walked:
             // (154..158) Looked at a moment ago: it is a folder, and not an excluded one.
-            services_.events.processEvents();
+            events_.processEvents();
             out.append(entry.path);
             continue;
         case State::Unchecked:
             break;
         }
         // (154)
-        if (!FolderExists(entry.path))
+        if (!FileSystem::FolderExists(entry.path))
             continue;
         // (156)
-        services_.events.processEvents();
+        events_.processEvents();
         // (158)
         int err = 0;
-        const int attributes = FileOps::Attributes(WithoutTrailingSeparators(entry.path), &err);
+        const int attributes = FileSystem::Attributes(WithoutTrailingSeparators(entry.path), &err);
         if (attributes < 0) {
-            ErrorReport::show(services_.dialogs, AppError::fromErrno(err, entry.path).description(),
-                              QLatin1String(Location), 158);
-        } else if (isExcludedValue(attributes) && !FileOps::IsRootFolder(entry.path)) {
+            ErrorReport::show(dialogs_, AppError::fromErrno(err, entry.path).description(),
+                              QLatin1String(Location), TestFinalEntry);
+        } else if (isExcludedValue(attributes) && !FileSystem::IsRootFolder(entry.path)) {
             continue;
         }
         // (160)

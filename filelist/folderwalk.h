@@ -1,27 +1,32 @@
 #pragma once
 
-#include "platform/fileops.h"
-#include "platform/services.h"
+#include "platform/filesystem.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
+
+class Dialogs;
+class EventPump;
 
 // Expands a walk list (folder paths, each ending with "/") into those folders and every
 // folder below them, level by level, yielding to the window as it goes.
 //
 // Symbolic links are followed, but a folder (device and inode) already entered in the same
 // walk is never entered again and not listed twice, so a link to an ancestor cannot make the
-// walk run away.
+// walk run away. The kernel's own file systems (proc, sysfs, ...) are never entered: their
+// links lead back into the real tree under names that are no real paths.
 class FolderWalk
 {
   public:
     static constexpr const char* Location =
         "in BrenwickTitle2021/08/31.AddFolder.GetSubDirectories2016 ";
 
-    explicit FolderWalk(Services& services) : services_(services) {}
+    FolderWalk(Dialogs& dialogs, EventPump& events) : dialogs_(dialogs), events_(events) {}
 
     // Extends walkList in place: its surviving starting entries, then every reachable
     // sub-folder level by level (only the direct ones when includeSubFolders is false).
@@ -32,7 +37,7 @@ class FolderWalk
     enum class State {
         Unchecked, // not looked at by the walk: the final pass checks it on the spot
         Missing,   // not a folder (any more)
-        Excluded,  // attribute value 22 or 1046: not descended into
+        Excluded,  // attribute value 22 or 1046, or a kernel file system: not descended into
         Repeated,  // a folder this walk has already entered
         Walked     // looked at; still there
     };
@@ -40,6 +45,9 @@ class FolderWalk
         QString path;       // ends with "/"
         int linkKnown = -1; // 1 when the entry is a symbolic link, -1 when not known yet
         State state = State::Unchecked;
+        // The device of the folder it was found in; the file-system type is only looked up
+        // where the device changes.
+        std::optional<std::uint64_t> parentDevice;
     };
     using Level = std::vector<Entry>;
 
@@ -48,6 +56,7 @@ class FolderWalk
     bool leaveOut(Level& level, qsizetype index, int errorNumber);
     void appendSurvivors(const Level& level, QStringList& out);
 
-    Services& services_;
-    std::set<FileOps::FileId> entered_;
+    Dialogs& dialogs_;
+    EventPump& events_;
+    std::set<FileSystem::FileId> entered_;
 };

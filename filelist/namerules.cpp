@@ -15,11 +15,6 @@ bool HasUnusableCharacters(const QString& name)
     return PathCodec::hasEscapedBytes(name);
 }
 
-bool MatchesWildcard(const QString& name, const QString& pattern)
-{
-    return Wildcard(pattern).matches(name);
-}
-
 bool NameLess(const QString& a, const QString& b)
 {
     const int c = a.compare(b, Qt::CaseInsensitive);

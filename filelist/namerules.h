@@ -10,9 +10,6 @@
 // The empty name gives false.
 bool HasUnusableCharacters(const QString& name);
 
-// Wildcard match without regard to case (see Wildcard, which prepares a pattern once).
-bool MatchesWildcard(const QString& name, const QString& pattern);
-
 // The stable order of every listing: without regard to case, then exactly.
 bool NameLess(const QString& a, const QString& b);
 void SortNames(QStringList& names);

@@ -1,16 +1,23 @@
 #include "filelist/samplefiles.h"
 
-#include "filelist/filelist.h"
 #include "filelist/folderfiles.h"
+#include "filelist/inputqueue.h"
 #include "filelist/scramble.h"
 #include "platform/apperror.h"
-#include "platform/fileops.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/eventpump.h"
+#include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
+#include "platform/settings.h"
 
 namespace
 {
 
 const QString SnapshotSetting = QStringLiteral("Snapshot");
+
+// The one step of "Load Sample/Example Files" that the error report quotes.
+constexpr int LoadLine = 100;
 
 // The Samples folder's files as the folder adders list them; a missing folder has none.
 QStringList sampleFolderNames(const QString& folder)
@@ -28,7 +35,7 @@ QStringList sampleFolderNames(const QString& folder)
 
 QString SampleFiles::samplesFolder() const
 {
-    return form_.programFolder + QStringLiteral("/Samples");
+    return programFolder_ + QStringLiteral("/Samples");
 }
 
 void SampleFiles::BuildSampleSnapshot()
@@ -39,32 +46,29 @@ void SampleFiles::BuildSampleSnapshot()
         text += samplesFolder() + QLatin1Char('/') + name + QLatin1Char('|');
     if (!text.isEmpty())
         text.chop(1);
-    text = ScrambleText(text, QLatin1String(SnapshotKey), &form_.services.events);
-    form_.settings.Save(SnapshotSetting, text);
+    text = ScrambleText(text, QLatin1String(SnapshotKey), &events_);
+    settings_.Save(SnapshotSetting, text);
 }
 
-void SampleFiles::PushButton8_Click()
+void SampleFiles::PushButton8_Click(InputQueue& queue)
 {
-    GuardedRoutine guarded(form_.services.dialogs, QLatin1String(Location));
-    FileList list(form_.list, form_.controls);
-    guarded.step(100, [&] { LoadSampleFiles(list); });
+    GuardedRoutine guarded(dialogs_, QLatin1String(Location));
+    guarded.step(LoadLine, [&] { LoadSampleFiles(queue); });
 }
 
-void SampleFiles::LoadSampleFiles(FileList& list)
+void SampleFiles::LoadSampleFiles(InputQueue& queue)
 {
-    const QString stored = form_.settings.Get(SnapshotSetting, QString());
+    const QString stored = settings_.Get(SnapshotSetting, QString());
     if (!stored.isEmpty()) {
-        const QString text =
-            UnscrambleText(stored, QLatin1String(SnapshotKey), &form_.services.events);
+        const QString text = UnscrambleText(stored, QLatin1String(SnapshotKey), &events_);
         for (const QString& path : text.split(QLatin1Char('|'))) {
-            if (FileOps::PathExists(path) && !list.ContainsPath(path))
-                list.AddPath(path);
+            if (FileSystem::PathExists(path) && !queue.ContainsPath(path))
+                queue.AddPath(path);
         }
     }
 
-    const Dialogs::Answer answer =
-        form_.services.dialogs.messageBox(QLatin1String(Question), form_.controls.appTitle(),
-                                          Dialogs::Icon::None, Dialogs::Buttons::YesNo);
+    const Dialogs::Answer answer = dialogs_.messageBox(
+        QLatin1String(Question), appTitle_, Dialogs::Icon::None, Dialogs::Buttons::YesNo);
     if (answer == Dialogs::Answer::Yes)
-        form_.services.desktop.openUrl(samplesFolder() + QLatin1Char('/'));
+        desktop_.openUrl(samplesFolder() + QLatin1Char('/'));
 }

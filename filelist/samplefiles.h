@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/formcontext.h"
-
 #include <QString>
 
-class FileList;
+class Desktop;
+class Dialogs;
+class EventPump;
+class InputQueue;
+class Settings;
 
 // The example files in "Samples" beside the program.
 class SampleFiles
@@ -15,21 +17,31 @@ class SampleFiles
         "Would you like this software to open the folder where these sample files are stored "
         "(so that you can view them before working with them)?";
 
-    explicit SampleFiles(FormContext& form) : form_(form) {}
+    SampleFiles(Dialogs& dialogs, Desktop& desktop, Settings& settings, EventPump& events,
+                QString programFolder, QString appTitle)
+        : dialogs_(dialogs), desktop_(desktop), settings_(settings), events_(events),
+          programFolder_(std::move(programFolder)), appTitle_(std::move(appTitle))
+    {
+    }
 
     // Records the Samples folder's files, scrambled, under "Snapshot" (the empty text when
     // there are none, so the next start looks again). Throws AppError when the folder
     // cannot be listed or the setting cannot be written.
     void BuildSampleSnapshot();
     // "Load Sample/Example Files": LoadSampleFiles, guarded.
-    void PushButton8_Click();
+    void PushButton8_Click(InputQueue& queue);
     // Adds the recorded samples that exist and are not listed yet, then offers to open the
     // Samples folder.
-    void LoadSampleFiles(FileList& list);
+    void LoadSampleFiles(InputQueue& queue);
 
     // The program folder's "Samples" folder (no trailing separator).
     QString samplesFolder() const;
 
   private:
-    FormContext& form_;
+    Dialogs& dialogs_;
+    Desktop& desktop_;
+    Settings& settings_;
+    EventPump& events_;
+    QString programFolder_; // no trailing separator
+    QString appTitle_;
 };

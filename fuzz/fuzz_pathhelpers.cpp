@@ -5,13 +5,13 @@
 //   separator, the folder part is empty or ends with one;
 // - FixDoubleBackslashes works in one pass: a leading run of separators becomes the style's
 //   root prefix ("/" or "\\"); every other run of n separators becomes ceil(n/2) of them, so
-//   two become one and three become two (by design); nothing else changes;
+//   two become one and three become two (one pass); nothing else changes;
 // - hence a doubled separator is left (beyond the "\\" prefix) only where the input held a
 //   run of three or more, and a well-formed path (no doubled separator; in Windows style it
 //   may start with exactly "\\") comes back unchanged.
 
-#include "conversion/pathhelpers.h"
 #include "fuzzinput.h"
+#include "platform/pathhelpers.h"
 
 namespace
 {

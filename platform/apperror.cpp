@@ -5,7 +5,7 @@
 
 AppError AppError::fromErrno(int err, const QString& context)
 {
-    int number = 1000 + err;
+    int number = ErrnoBase + err;
     switch (err) {
     case EACCES:
     case EPERM:

@@ -11,8 +11,6 @@ class Dialogs
     enum class Answer { Ok, Yes, No };
 
     struct OpenFilesSetup {
-        QString fileName; // start file name (always empty here)
-        int flags = 0;    // the classic dialog flags, kept for the record
         QString title;
         QString filter; // "description|pattern|" pairs
     };

@@ -20,7 +20,7 @@ bool GuardedRoutine::step(int line, const std::function<void()>& body)
     } catch (const AppError& error) {
         fail(error);
     } catch (const std::bad_alloc&) {
-        fail(AppError(OutOfMemory, QStringLiteral("Out of memory")));
+        fail(AppError(AppError::OutOfMemory, QStringLiteral("Out of memory")));
     } catch (const std::exception& error) {
         fail(AppError(0, QString::fromLocal8Bit(error.what())));
     }

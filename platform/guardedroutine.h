@@ -19,8 +19,6 @@ class GuardedRoutine
   public:
     GuardedRoutine(Dialogs& dialogs, QString location);
 
-    static constexpr int OutOfMemory = 7;
-
     // Runs body as step `line`. Returns true when it finished without an error. Once the
     // routine is stopped, steps no longer run.
     bool step(int line, const std::function<void()>& body);

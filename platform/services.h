@@ -1,19 +1,20 @@
 #pragma once
 
+#include "platform/childprocess.h"
 #include "platform/clock.h"
 #include "platform/cursorposition.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
-#include "platform/processlauncher.h"
 #include "platform/programexit.h"
 #include "platform/stylesheethost.h"
 
-// The platform services the logic talks to, handed in by main() or by a test.
+// The platform services that main() (or a test) hands the window's logic when it builds it.
+// Only that composition root sees them together; every piece gets just the ones it uses.
 struct Services {
     Dialogs& dialogs;
     Desktop& desktop;
-    ProcessLauncher& processes;
+    ChildProcess& child;
     Clock& clock;
     CursorPosition& cursor;
     EventPump& events;

@@ -1,5 +1,9 @@
 #include "platform/settings.h"
 
+#include "platform/apperror.h"
+
+#include <cmath>
+
 bool Settings::toBool(const QString& text)
 {
     const QString t = text.trimmed();
@@ -9,5 +13,8 @@ bool Settings::toBool(const QString& text)
         return false;
     bool ok = false;
     const double number = t.toDouble(&ok);
-    return ok && number != 0.0;
+    // "nan" and "inf" read as numbers but are no stored Boolean.
+    if (!ok || !std::isfinite(number))
+        throw AppError(AppError::TypeMismatch, QStringLiteral("Type mismatch"));
+    return number != 0.0;
 }

@@ -13,8 +13,8 @@ class Settings
     // Creates or overwrites the key at once; throws AppError when the write fails.
     virtual void Save(const QString& key, const QString& value) = 0;
 
-    // Boolean reading: the words True/False in any case, or a number (non-zero is true).
-    // Anything else reads as false.
+    // Boolean reading: the words True/False in any case, or a number (non-zero is true),
+    // spaces around it allowed. Anything else throws AppError TypeMismatch.
     static bool toBool(const QString& text);
     static QString fromBool(bool value)
     {

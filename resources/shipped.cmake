@@ -25,6 +25,7 @@ endforeach()
 # from build to build.
 set(QUORVANE_SAMPLES_DIR "${QUORVANE_PROGRAM_DIR}/Samples")
 set(QUORVANE_SAMPLE_NAMES)
+find_program(QUORVANE_FFMPEG_DEFAULT ffmpeg)
 if(QUORVANE_FFMPEG_DEFAULT)
     set(_samples
         "Colour Bars|smptebars=size=320x240:rate=25:duration=4|sine=frequency=1000:sample_rate=22050:duration=4"

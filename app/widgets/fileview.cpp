@@ -1,30 +1,42 @@
 #include "app/widgets/fileview.h"
 
+#include "app/droppedpath.h"
 #include "app/form1.h"
+#include "app/twips.h"
 #include "app/widgets/windowfont.h"
-#include "platform/pathcodec.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QToolTip>
 #include <QUrl>
 
 #include <algorithm>
 
-namespace
-{
-
-constexpr double TwipsPerPixel = 15.0;
-
-} // namespace
-
 FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form)
 {
-    ListViewModel& list = form_.list();
+    ListModel& list = form_.list();
+    // While rows come and go the selection model shifts its rows on its own, and the queue
+    // settles its selection itself afterwards. These guards run before the selection model
+    // sees the change (connected before it exists) and end after it (connected after).
+    const auto hold = [this] { ++modelChanging_; };
+    connect(&list, &QAbstractItemModel::rowsAboutToBeInserted, this, hold);
+    connect(&list, &QAbstractItemModel::rowsAboutToBeRemoved, this, hold);
+    connect(&list, &QAbstractItemModel::modelAboutToBeReset, this, hold);
     setModel(&list);
+    const auto release = [this] { --modelChanging_; };
+    connect(&list, &QAbstractItemModel::rowsInserted, this, release);
+    connect(&list, &QAbstractItemModel::rowsRemoved, this, release);
+    connect(&list, &QAbstractItemModel::modelReset, this, release);
+    // Whatever changes the shown selection (a Ctrl+click that deselects, keys, assistive
+    // tools), the queue's selection follows, so Delete acts only on a highlighted row.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (modelChanging_ == 0 && !showing_)
+            takeSelection();
+    });
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -56,15 +68,15 @@ FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form
     header()->setSectionsMovable(false);
     applyColumn();
 
-    connect(&list, &ListViewModel::columnChanged, this, &FileView::applyColumn);
-    connect(&list, &ListViewModel::selectedChanged, this, &FileView::showSelected);
-    connect(&list, &ListViewModel::ensureVisibleRequested, this, [this](int position) {
+    connect(&list, &ListModel::columnChanged, this, &FileView::applyColumn);
+    connect(&list, &ListModel::selectedChanged, this, &FileView::showSelected);
+    connect(&list, &ListModel::ensureVisibleRequested, this, [this](int position) {
         scrollTo(model()->index(position - 1, 0), QAbstractItemView::EnsureVisible);
     });
-    FormControls& controls = form_.controls();
-    connect(&controls, &FormControls::listCarryPointerChanged, this, &FileView::updateCarryPointer);
-    connect(&controls, &FormControls::cursorImagesChanged, this, &FileView::updateCarryPointer);
-    showSelected(list.selected());
+    FormState& controls = form_.controls();
+    connect(&controls, &FormState::listCarryPointerChanged, this, &FileView::updateCarryPointer);
+    connect(&controls, &FormState::cursorImagesChanged, this, &FileView::updateCarryPointer);
+    showSelected(form_.queue().selected());
 }
 
 int FileView::classicKeyCode(int qtKey)
@@ -94,7 +106,7 @@ QStringList FileView::localPaths(const QMimeData* data)
         const QByteArray bytes =
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
         if (!bytes.isEmpty())
-            paths << PathCodec::decode(bytes);
+            paths << DroppedPath(bytes);
     }
     return paths;
 }
@@ -112,6 +124,10 @@ bool FileView::hasLocalPaths(const QMimeData* data)
 
 int FileView::rowAt(const QPoint& viewportPos) const
 {
+    // While a button is held the pointer's moves come here from anywhere on the screen; a
+    // point above or below the viewport would name a row scrolled out of sight.
+    if (!viewport()->rect().contains(viewportPos))
+        return 0;
     const QModelIndex index = indexAt(viewportPos);
     return index.isValid() ? index.row() + 1 : 0;
 }
@@ -120,11 +136,12 @@ void FileView::applyColumn()
 {
     const int twips = form_.list().columnWidthTwips();
     if (twips > 0)
-        header()->resizeSection(0, qRound(twips / TwipsPerPixel));
+        header()->resizeSection(0, PixelsOfTwips(twips));
 }
 
 void FileView::showSelected(int position)
 {
+    const QScopedValueRollback<bool> showing(showing_, true);
     QItemSelectionModel* selection = selectionModel();
     if (position < 1 || position > model()->rowCount()) {
         selection->clearSelection();
@@ -143,12 +160,12 @@ void FileView::showSelected(int position)
 void FileView::takeSelection()
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    form_.list().setSelected(rows.isEmpty() ? 0 : rows.first().row() + 1);
+    form_.queue().setSelected(rows.isEmpty() ? 0 : rows.first().row() + 1);
 }
 
 void FileView::updateCarryPointer()
 {
-    const FormControls& controls = form_.controls();
+    const FormState& controls = form_.controls();
     if (!controls.listCarryPointer()) {
         viewport()->unsetCursor();
         return;
@@ -173,7 +190,7 @@ void FileView::mousePressEvent(QMouseEvent* event)
     // A press on a row selects it; one on the empty space below clears the selection, so a
     // double click there removes nothing.
     const int row = rowAt(event->position().toPoint());
-    form_.list().setSelected(row);
+    form_.queue().setSelected(row);
     ListEvents& events = form_.listEvents();
     events.ListView1_MouseDown();
     if (row != 0)

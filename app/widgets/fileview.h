@@ -45,4 +45,6 @@ class FileView : public QTreeView
     void updateCarryPointer();
 
     Form1& form_;
+    int modelChanging_ = 0;
+    bool showing_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/widgets/mainwindow.h"
 
 #include "app/form1.h"
+#include "app/twips.h"
 #include "app/widgets/fileview.h"
 #include "app/widgets/framestyle.h"
 #include "app/widgets/pointerimages.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace
 {
@@ -76,14 +78,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     applyColours();
 }
 
-int MainWindow::pixels(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
 void MainWindow::placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
+    widget->setGeometry(PixelsOfTwips(left), PixelsOfTwips(top), PixelsOfTwips(width),
+                        PixelsOfTwips(height));
 }
 
 void MainWindow::buildControls()
@@ -117,9 +115,8 @@ void MainWindow::buildControls()
 
     listView1_ = new FileView(form_, this);
     listView1_->setObjectName(QStringLiteral("ListView1"));
-    listView1_->setToolTip(QLatin1String(ListToolTip));
-    listView1_->setAccessibleName(QLatin1String(ListViewModel::ColumnTitle));
-    listView1_->setAccessibleDescription(QLatin1String(ListToolTip));
+    listView1_->setAccessibleName(QLatin1String(ListModel::ColumnTitle));
+    listView1_->setAccessibleDescription(QLatin1String(FileView::ToolTipText));
     placeTwips(listView1_, 120, 120, 7800, 2535);
     cues_.insert(listView1_, CueElement::List);
     cues_.insert(listView1_->viewport(), CueElement::List);
@@ -170,7 +167,7 @@ void MainWindow::buildControls()
 
 void MainWindow::setTabOrders()
 {
-    // Frames and the progress bar take no focus; the rest follow the design's tab order.
+    // Frames and the progress bar take no focus; the rest follow the window's tab order.
     const QList<QWidget*> order{listView1_,   optMPG_,      optAVI_,      pushButton1_,
                                 pushButton3_, pushButton2_, pushButton7_, pushButton8_,
                                 text1_,       pushButton4_, option1_,     option2_};
@@ -222,16 +219,19 @@ bool MainWindow::focusNextPrevChild(bool next)
 
 void MainWindow::wireState()
 {
-    FormControls& c = form_.controls();
-    connect(&c, &FormControls::captionChanged, this, &MainWindow::syncCaption);
-    connect(&c, &FormControls::pointerChanged, this, &MainWindow::syncPointer);
-    connect(&c, &FormControls::cursorImagesChanged, this, &MainWindow::syncPointer);
-    connect(&c, &FormControls::formatChanged, this, &MainWindow::syncOptions);
-    connect(&c, &FormControls::optionsChanged, this, &MainWindow::syncOptions);
-    connect(&c, &FormControls::frame2EnabledChanged, this, &MainWindow::syncFrame2);
-    connect(&c, &FormControls::text1Changed, this, &MainWindow::syncText1);
-    connect(&c, &FormControls::progressChanged, this, &MainWindow::syncProgress);
-    connect(&c, &FormControls::skinColoursChanged, this, &MainWindow::applyColours);
+    FormState& c = form_.controls();
+    connect(&c, &FormState::captionChanged, this, &MainWindow::syncCaption);
+    connect(&c, &FormState::pointerChanged, this, &MainWindow::syncPointer);
+    connect(&c, &FormState::cursorImagesChanged, this, &MainWindow::syncPointer);
+    connect(&c, &FormState::formatChanged, this, &MainWindow::syncOptions);
+    connect(&c, &FormState::optionsChanged, this, &MainWindow::syncOptions);
+    connect(&c, &FormState::frame2EnabledChanged, this, &MainWindow::syncFrame2);
+    connect(&c, &FormState::text1Changed, this, &MainWindow::syncText1);
+    connect(&c, &FormState::progressChanged, this, &MainWindow::syncProgress);
+    connect(&c, &FormState::skinColoursChanged, this, &MainWindow::applyColours);
+    connect(&c, &FormState::convertingChanged, this, [this](bool converting) {
+        pushButton2_->setToolTip(converting ? QLatin1String(StopToolTip) : QString());
+    });
 }
 
 void MainWindow::wireActions()
@@ -246,23 +246,42 @@ void MainWindow::wireActions()
     connect(text1_, &QLineEdit::textEdited, this,
             [this](const QString& text) { form_.controls().setText1(text); });
 
-    // Clicks and arrow keys select; the logic's state decides what shows.
-    connect(option1_, &QRadioButton::clicked, this, [this] {
-        form_.controls().setOption1(true);
+    // Clicks, arrow keys and a screen reader's toggle all check the button; whatever checked
+    // it, the logic hears of it once, and its state decides what shows.
+    FormState& c = form_.controls();
+    connect(option1_, &QRadioButton::toggled, this, [this, &c](bool checked) {
+        if (!checked)
+            return;
+        if (!c.option1())
+            c.setOption1(true);
         syncOptions();
     });
-    connect(option2_, &QRadioButton::clicked, this, [this] {
-        form_.controls().setOption2(true);
+    connect(option2_, &QRadioButton::toggled, this, [this, &c](bool checked) {
+        if (!checked)
+            return;
+        if (!c.option2())
+            c.setOption2(true);
         syncOptions();
     });
-    connect(optMPG_, &QRadioButton::clicked, this, [this] {
-        form_.controls().setOptMPG(true);
+    connect(optMPG_, &QRadioButton::toggled, this, [this, &c](bool checked) {
+        if (!checked)
+            return;
+        if (!c.optMPG())
+            c.setOptMPG(true);
         syncOptions();
     });
-    connect(optAVI_, &QRadioButton::clicked, this, [this] {
-        form_.controls().setOptAVI(true);
+    connect(optAVI_, &QRadioButton::toggled, this, [this, &c](bool checked) {
+        if (!checked)
+            return;
+        if (!c.optAVI())
+            c.setOptAVI(true);
         syncOptions();
     });
+
+    // Escape stops a run, wherever the focus is in the window.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { form_.Form_Escape(); });
 }
 
 void MainWindow::watchPointerMoves()
@@ -322,12 +341,12 @@ void MainWindow::syncCaption()
 
 void MainWindow::syncPointer()
 {
-    const FormControls& c = form_.controls();
+    const FormState& c = form_.controls();
     switch (c.pointer()) {
-    case FormControls::PointerBusy:
+    case Pointer::Busy:
         setCursor(Qt::WaitCursor);
         break;
-    case FormControls::PointerHand:
+    case Pointer::Hand:
         // The cue sets the hand on every move over a button; decode the image once.
         if (!handCursor_ || handImage_ != c.handCursorImage()) {
             handImage_ = c.handCursorImage();
@@ -343,7 +362,7 @@ void MainWindow::syncPointer()
 
 void MainWindow::syncOptions()
 {
-    const FormControls& c = form_.controls();
+    const FormState& c = form_.controls();
     // An exclusive group refuses to lose its selected button, yet stored values may leave
     // neither option selected: drop exclusivity for that moment only.
     const auto show = [](QRadioButton* first, bool firstSelected, QRadioButton* second,
@@ -379,14 +398,14 @@ void MainWindow::syncText1()
 
 void MainWindow::syncProgress()
 {
-    const FormControls& c = form_.controls();
+    const FormState& c = form_.controls();
     progressBar1_->setValue(qRound(c.progressValue()));
     progressBar1_->setBarText(c.progressText());
 }
 
 void MainWindow::applyColours()
 {
-    // White by design; with a skin, the window, frames and options take the button face.
+    // White without a skin; with one, the window, frames and options take the button face.
     const QPalette system = QApplication::palette();
     const bool skin = form_.controls().skinColours();
     const QColor face = skin ? system.color(QPalette::Button) : QColor(Qt::white);

@@ -27,15 +27,11 @@ class MainWindow : public QWidget
   public:
     static constexpr int ClientWidth = 536;
     static constexpr int ClientHeight = 520;
-    static constexpr const char* ListToolTip =
-        "Drag and drop files here. Double-click item to remove it. Move | line to right and "
-        "out of window to reveal full names.";
+    // The tool tip of "Start Converting" while a run goes.
+    static constexpr const char* StopToolTip = "Converting. Press Esc to stop.";
 
     explicit MainWindow(Form1& form, QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // Layout measures are in twips, 15 to a pixel.
-    static int pixels(int twips);
 
   signals:
     // The pointer moved over a control that has a pointer cue.

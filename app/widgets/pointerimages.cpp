@@ -1,6 +1,7 @@
 #include "app/widgets/pointerimages.h"
 
 #include "app/pointercues.h"
+#include "app/pointerimage.h"
 #include "app/widgets/deferredicon.h"
 
 #include <QDirIterator>

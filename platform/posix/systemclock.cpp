@@ -2,13 +2,6 @@
 
 #include <QTime>
 
-#include <thread>
-
-void SystemClock::sleepMs(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
 void SystemClock::seedFromTime()
 {
     generator_.seed(std::mt19937::result_type(QTime::currentTime().msecsSinceStartOfDay()));

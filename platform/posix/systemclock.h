@@ -7,7 +7,6 @@
 class SystemClock : public Clock
 {
   public:
-    void sleepMs(int ms) override;
     void seedFromTime() override;
     int randomInt(int low, int high) override;
 

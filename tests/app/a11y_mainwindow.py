@@ -99,6 +99,166 @@ def walk(node):
             yield from walk(child)
 
 
+def stored(conf):
+    """The [Quorvane] keys of the settings file, as texts."""
+    values = {}
+    try:
+        with open(conf, encoding="utf-8", errors="surrogateescape") as f:
+            section = None
+            for line in f:
+                line = line.rstrip("\n")
+                if line.startswith("["):
+                    section = line
+                elif section == "[Quorvane]" and "=" in line:
+                    key, value = line.split("=", 1)
+                    values[key.strip()] = value.strip()
+    except OSError:
+        pass
+    return values
+
+
+def drive(pyatspi, app, window, conf, check, failures):
+    def find(role, name, root=None):
+        found = [n for n in walk(root or window) if n.getRoleName() == role and n.name == name]
+        if len(found) != 1:
+            raise AssertionError("%s %r: found %d" % (role, name, len(found)))
+        return found[0]
+
+    def state(node, s):
+        return node.getState().contains(s)
+
+    def enabled(node):
+        return state(node, pyatspi.STATE_ENABLED) and state(node, pyatspi.STATE_SENSITIVE)
+
+    def actions(node):
+        action = node.queryAction()
+        return action, [action.getName(i).lower() for i in range(action.nActions)]
+
+    def act(node, *wanted):
+        """Runs the first of the wanted actions the control offers; fails when none."""
+        action, names = actions(node)
+        for w in wanted:
+            if w in names:
+                action.doAction(names.index(w))
+                return
+        raise AssertionError("%r offers none of %s, only %s" % (node.name, wanted, names))
+
+    def windows():
+        return [app.getChildAtIndex(i) for i in range(app.childCount)]
+
+    def step(what, run):
+        try:
+            run()
+        except AssertionError as error:
+            failures.append("%s: %s" % (what, error))
+        except Exception as error:  # a vanished node or a bus error fails the step only
+            failures.append("%s: %s: %s" % (what, type(error).__name__, error))
+
+    def save_option(first):
+        """Selects a save option through the bus and checks what follows from it."""
+        caption = "Save results to this folder:" if first else \
+            "Save results in folder of original file"
+        other = "Save results in folder of original file" if first else \
+            "Save results to this folder:"
+        option = find("radio button", caption)
+        act(option, "toggle", "press", "click")
+        wait_for("%r to be selected" % caption,
+                 lambda: state(option, pyatspi.STATE_CHECKED), 10)
+        check(not state(find("radio button", other), pyatspi.STATE_CHECKED),
+              "%r is no longer selected" % other)
+        want = {"Option1": "True" if first else "False", "Option2": "False" if first else "True"}
+        try:
+            wait_for("the settings file to hold %s" % want,
+                     lambda: all(stored(conf).get(k) == v for k, v in want.items()), 10)
+        except AssertionError as error:
+            failures.append("%s (it holds %s)" % (error, stored(conf)))
+        folder = find("text", "Output folder")
+        browse = find("push button", "...")
+        check(enabled(folder) == first, "the output folder box enabled=%s" % first)
+        check(enabled(browse) == first, "the '...' button enabled=%s" % first)
+
+    def format_option(caption, other):
+        option = find("radio button", caption)
+        act(option, "toggle", "press", "click")
+        wait_for("%r to be selected" % caption,
+                 lambda: state(option, pyatspi.STATE_CHECKED), 10)
+        check(not state(find("radio button", other), pyatspi.STATE_CHECKED),
+              "%r is no longer selected" % other)
+
+    def answer_dialog(button):
+        """Waits for a second window and presses its button; it must close."""
+        dialog = wait_for("a dialog", lambda: next(
+            (w for w in windows() if w is not None and w.getRoleName() != "frame"
+             or (w is not None and w.name != "Quorvane")), None), 10)
+        buttons = [n for n in walk(dialog) if n.getRoleName() == "push button"
+                   and n.name.replace("&", "") == button]
+        if not buttons:
+            raise AssertionError("no %r button in %r, only %s" % (
+                button, dialog.name,
+                [n.name for n in walk(dialog) if n.getRoleName() == "push button"]))
+        act(buttons[0], "press", "click")
+        wait_for("the dialog to close", lambda: len(windows()) == 1, 10)
+
+    step("select 'Save results in folder of original file'", lambda: save_option(False))
+    step("select 'Convert To AVI'", lambda: format_option("Convert To AVI", "Convert To MPEG"))
+
+    def pressing_disabled_browse():
+        # A disabled button takes no press: no folder dialog comes up.
+        browse = find("push button", "...")
+        action, names = actions(browse)
+        if "press" in names:
+            action.doAction(names.index("press"))
+        # The samples' question comes after anything the press above would have opened.
+        act(find("push button", "Load Sample/Example Files"), "press", "click")
+        answer_dialog("No")
+        check(len(windows()) == 1, "no folder dialog after pressing a disabled '...'")
+    step("press the disabled '...'", pressing_disabled_browse)
+
+    def clear_list():
+        act(find("push button", "Clear List"), "press", "click")
+        table = [n for n in walk(window) if n.name == "FLV File(s)"
+                 and n.getRoleName() in ("tree", "tree table", "table", "list")][0]
+        wait_for("the list to be empty", lambda: table.queryTable().nRows == 0, 10)
+    step("press 'Clear List'", clear_list)
+
+    step("select 'Save results to this folder:'", lambda: save_option(True))
+    step("select 'Convert To MPEG'", lambda: format_option("Convert To MPEG", "Convert To AVI"))
+
+    def pressing_browse():
+        act(find("push button", "..."), "press", "click")
+        answer_dialog("Cancel")
+        check(stored(conf).get("Option1") == "True", "Option1 still stored after the dialog")
+    step("press '...' and cancel its dialog", pressing_browse)
+
+    def set_focus(role, name):
+        node = find(role, name)
+        action, names = actions(node)
+        if "setfocus" in names:
+            action.doAction(names.index("setfocus"))
+        else:
+            node.queryComponent().grabFocus()
+        wait_for("%r to take the focus" % name, lambda: state(node, pyatspi.STATE_FOCUSED), 10)
+    # Focus is shown only in the active window; with no window manager on the private
+    # server, a click on the window's empty background makes it active.
+    if not state(window, pyatspi.STATE_ACTIVE):
+        x, y = window.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+        w, h = window.queryComponent().getSize()
+        pyatspi.Registry.generateMouseEvent(x + w - 5, y + h - 5, "b1c")
+        try:
+            wait_for("the window to become active", lambda: state(window, pyatspi.STATE_ACTIVE), 5)
+        except AssertionError:
+            print("NOTE: the focus checks need an active window, and this server gives none")
+            return
+    for role, name in (("push button", "Clear List"), ("radio button", "Convert To AVI"),
+                       ("radio button", "Save results in folder of original file"),
+                       ("text", "Output folder"), ("push button", "...")):
+        step("set the focus on %r" % name, lambda r=role, n=name: set_focus(r, n))
+    # Focus alone selects nothing.
+    step("focus leaves the options alone", lambda: check(
+        stored(conf).get("Option1") == "True" and stored(conf).get("Option2") == "False",
+        "the stored options after focus changes: %s" % stored(conf)))
+
+
 def inner(program):
     import pyatspi
 
@@ -206,24 +366,11 @@ def inner(program):
             if bars:
                 check(bars[0].queryValue().currentValue == 0, "the progress bar starts at 0")
 
-            # A screen reader can also operate the controls: select the second save option.
-            second = named("radio button", "Save results in folder of original file")
-            if second:
-                action = second[0].queryAction()
-                names = [action.getName(i) for i in range(action.nActions)]
-                press = next((i for i, n in enumerate(names) if n.lower() in ("press", "toggle", "click")),
-                             None)
-                check(press is not None, "the option offers a press action: %s" % names)
-                if press is not None:
-                    action.doAction(press)
-                    try:
-                        wait_for("the option to be selected",
-                                 lambda: state(second[0], pyatspi.STATE_CHECKED), 10)
-                        first = named("radio button", "Save results to this folder:")[0]
-                        check(not state(first, pyatspi.STATE_CHECKED),
-                              "the first save option is no longer selected")
-                    except AssertionError as error:
-                        failures.append(str(error))
+            # A screen reader operates every control as the mouse and keys do: each toggle,
+            # press and focus change below is checked against the stored settings and against
+            # which controls are enabled.
+            conf = os.path.join(home, "config", "Pellimor", "Quorvane.conf")
+            drive(pyatspi, app, window, conf, check, failures)
         finally:
             end_group(app_process)
             end_group(launcher)

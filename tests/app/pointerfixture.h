@@ -28,3 +28,11 @@ inline QByteArray tinyCursor(int size = 2, int hotX = 1, int hotY = 1)
     bytes.append(QByteArray(size * maskRow, '\0'));
     return bytes;
 }
+
+// A small valid icon file (".ico"): the same image in an icon directory.
+inline QByteArray tinyIcon(int size = 2)
+{
+    QByteArray bytes = tinyCursor(size, 1, 32); // an icon's entry holds planes and bit count
+    bytes[2] = 1;
+    return bytes;
+}

@@ -171,7 +171,7 @@ class TestInstall : public QObject
 
         TestForm t;
         Form1 form(t.services, t.settings, programDir_);
-        SampleFiles(form.context()).BuildSampleSnapshot();
+        form.samples().BuildSampleSnapshot();
         QStringList expected;
         for (const QString& name : std::as_const(samples_))
             expected << programDir_ + QStringLiteral("/Samples/") + name;

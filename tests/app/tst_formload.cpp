@@ -2,7 +2,9 @@
 #include "app/desktopfolder.h"
 #include "app/formload.h"
 #include "asnobody.h"
+#include "nextstart.h"
 #include "platform/errorreport.h"
+#include "platform/pathcodec.h"
 #include "pointerfixture.h"
 #include "testform.h"
 
@@ -43,7 +45,7 @@ class TestFormLoad : public QObject
     void firstStartUsesDefaults()
     {
         TestForm t;
-        QSignalSpy text1Changes(&t.controls(), &FormControls::text1Changed);
+        QSignalSpy text1Changes(&t.controls(), &FormState::text1Changed);
         t.form->Form_Load();
         QVERIFY(t.dialogs.messages.isEmpty());
         QCOMPARE(t.controls().caption(), QStringLiteral("Quorvane"));
@@ -54,8 +56,8 @@ class TestFormLoad : public QObject
         QVERIFY(!t.controls().option2());
         QVERIFY(t.controls().frame2Enabled());
         QVERIFY(t.controls().optMPG());
-        QCOMPARE(t.list().columnTitle(), QStringLiteral("FLV File(s)"));
-        QCOMPARE(t.list().columnWidthTwips(), 7000);
+        QCOMPARE(t.model().columnTitle(), QStringLiteral("FLV File(s)"));
+        QCOMPARE(t.model().columnWidthTwips(), 7000);
         QVERIFY(t.controls().handCursorImage().isEmpty());
         // The change handler ran with the restored text; it stores it.
         QCOMPARE(text1Changes.size(), 1);
@@ -116,12 +118,77 @@ class TestFormLoad : public QObject
             QCOMPARE(Settings::toBool(t.settings.Get(QStringLiteral("Option2"), "")), option2);
     }
 
+    // A stored option that is no Boolean is reported at its step; the option keeps the value
+    // it had before the settings were read, and the load goes on.
+    void nonBooleanOptionIsReported_data()
+    {
+        QTest::addColumn<QString>("stored1"); // "<none>": the key is missing
+        QTest::addColumn<QString>("stored2");
+        QTest::addColumn<bool>("option1");
+        QTest::addColumn<bool>("option2");
+        QTest::addColumn<QList<int>>("lines"); // the reported steps
+        const QString none = QStringLiteral("<none>");
+        QTest::newRow("Option1 yes") << "yes" << none << true << false << QList<int>{138};
+        QTest::newRow("Option1 empty") << "" << none << true << false << QList<int>{138};
+        QTest::newRow("Option1 spaces") << "  " << none << true << false << QList<int>{138};
+        QTest::newRow("Option1 yes, Option2 True") << "yes"
+                                                   << "True" << false << true << QList<int>{138};
+        // Option2 is read only where Option1 did not select itself: restoring a selected Option1
+        // stores Option2 as False first.
+        QTest::newRow("Option1 False, Option2 yes") << "False"
+                                                    << "yes" << false << false << QList<int>{140};
+        QTest::newRow("Option1 0, Option2 empty") << "0"
+                                                  << "" << false << false << QList<int>{140};
+        QTest::newRow("Option1 True, Option2 yes") << "True"
+                                                   << "yes" << true << false << QList<int>{};
+        QTest::newRow("both garbage") << "on"
+                                      << "off" << true << false << QList<int>{138, 140};
+        // Numbers and the words in any case, spaces around them, are Booleans.
+        QTest::newRow("2") << "2" << none << true << false << QList<int>{};
+        QTest::newRow("true") << "true" << none << true << false << QList<int>{};
+        QTest::newRow("FALSE") << "FALSE" << none << false << false << QList<int>{};
+        QTest::newRow(" 1 ") << "0"
+                             << " 1 " << false << true << QList<int>{};
+        QTest::newRow(" 0 ") << " 0 " << none << false << false << QList<int>{};
+    }
+    void nonBooleanOptionIsReported()
+    {
+        QFETCH(QString, stored1);
+        QFETCH(QString, stored2);
+        QFETCH(bool, option1);
+        QFETCH(bool, option2);
+        QFETCH(QList<int>, lines);
+        TestForm t;
+        if (stored1 != QLatin1String("<none>"))
+            t.settings.Save(QStringLiteral("Option1"), stored1);
+        if (stored2 != QLatin1String("<none>"))
+            t.settings.Save(QStringLiteral("Option2"), stored2);
+        t.form->Form_Load();
+        QCOMPARE(t.dialogs.messages.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const FakeDialogs::Message& report = t.dialogs.messages[i];
+            QCOMPARE(report.caption, QStringLiteral("Application Error"));
+            QVERIFY2(report.text.startsWith(QStringLiteral("Type mismatch\r\n") + Location +
+                                            QStringLiteral("at line %1\r\r").arg(lines[i])),
+                     qPrintable(report.text));
+        }
+        QCOMPARE(t.controls().option1(), option1);
+        QCOMPARE(t.controls().option2(), option2);
+        // The steps after it ran.
+        QCOMPARE(t.controls().frame2Enabled(), option1);
+        QCOMPARE(t.controls().text1(), desktopWithSlash());
+        QCOMPARE(t.model().columnTitle(), QStringLiteral("FLV File(s)"));
+    }
+
     void storedOutputFolderIsRestored_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::newRow("empty stays empty") << "";
         QTest::newRow("folder") << "/srv/videos/out/";
         QTest::newRow("typed without slash") << "/srv/videos/out";
+        // A folder whose name is not UTF-8: stored back unchanged, not with replacement marks.
+        QTest::newRow("escaped bytes") << PathCodec::decode("/srv/caf\xe9/\xff/");
+        QTest::newRow("byte array look-alike") << "@ByteArray(/srv/out/)";
     }
     void storedOutputFolderIsRestored()
     {
@@ -131,6 +198,8 @@ class TestFormLoad : public QObject
         t.form->Form_Load();
         QCOMPARE(t.controls().text1(), stored);
         QCOMPARE(t.settings.Get(QStringLiteral("Output Folder"), QStringLiteral("<missing>")),
+                 stored);
+        QCOMPARE(StoredTextOnNextStart(t.settings.fileName(), QStringLiteral("Output Folder")),
                  stored);
         QVERIFY(t.dialogs.messages.isEmpty());
     }
@@ -183,7 +252,7 @@ class TestFormLoad : public QObject
         // The window keeps the standard pointers and the load goes on to its end.
         QVERIFY(t.controls().handCursorImage().isEmpty());
         QCOMPARE(t.controls().text1(), desktopWithSlash());
-        QCOMPARE(t.list().columnTitle(), QStringLiteral("FLV File(s)"));
+        QCOMPARE(t.model().columnTitle(), QStringLiteral("FLV File(s)"));
         QVERIFY(t.controls().frame2Enabled());
     }
 
@@ -288,6 +357,8 @@ static int loadAsChild(const QString& folder)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    if (AnswerStoredText(argc, argv))
+        return 0;
     if (argc == 3 && qstrcmp(argv[1], "--load-as-child") == 0)
         return loadAsChild(QFile::decodeName(argv[2]));
     TestFormLoad test;

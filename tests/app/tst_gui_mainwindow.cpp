@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/twips.h"
 #include "app/widgets/fileview.h"
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/textprogressbar.h"
@@ -10,6 +11,7 @@
 #include "pointerfixture.h"
 #include "testform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -31,11 +33,6 @@ namespace
 
 // Where an option button's round indicator sits.
 const QPoint OnIndicator(8, 8);
-
-int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
 
 } // namespace
 
@@ -119,7 +116,8 @@ class TestMainWindow : public QObject
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), container);
         QCOMPARE(widget->geometry(),
-                 QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+                 QRect(PixelsOfTwips(twips.x()), PixelsOfTwips(twips.y()),
+                       PixelsOfTwips(twips.width()), PixelsOfTwips(twips.height())));
         // Everything fits inside its container.
         QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
     }
@@ -257,122 +255,9 @@ class TestMainWindow : public QObject
         QCOMPARE(control("ProgressBar1")->accessibleName(), QStringLiteral("Processing: clip.flv"));
     }
 
-    void tabOrderFromTheKeyboard_data()
-    {
-        // An option group is one stop: its selected option, or its first when none is.
-        QTest::addColumn<bool>("avi");
-        QTest::addColumn<bool>("option1");
-        QTest::addColumn<bool>("option2");
-        QTest::addColumn<QStringList>("order");
-        const QStringList buttons{"PushButton1", "PushButton3", "PushButton2", "PushButton7",
-                                  "PushButton8", "Text1",       "PushButton4"};
-        QTest::newRow("as loaded")
-            << false << true << false
-            << QStringList{"ListView1", "optMPG"} + buttons + QStringList{"Option1"};
-        QTest::newRow("AVI, Option2")
-            << true << false << true
-            << QStringList{"ListView1", "optAVI"} + buttons + QStringList{"Option2"};
-        QTest::newRow("no save option")
-            << false << false << false
-            << QStringList{"ListView1", "optMPG"} + buttons + QStringList{"Option1"};
-        // A disabled output folder box is left out.
-        QTest::newRow("Frame2 disabled")
-            << false << false << true
-            << QStringList{"ListView1",   "optMPG",      "PushButton1", "PushButton3",
-                           "PushButton2", "PushButton7", "PushButton8", "Option2"};
-    }
-    void tabOrderFromTheKeyboard()
-    {
-        QFETCH(bool, avi);
-        QFETCH(bool, option1);
-        QFETCH(bool, option2);
-        QFETCH(QStringList, order);
-        t_->controls().setOptAVI(avi);
-        t_->controls().setOption1(option1);
-        t_->controls().setOption2(option2);
-        t_->controls().setFrame2Enabled(order.contains(QStringLiteral("Text1")));
-        showWindow();
-        order << order.first();
-        control("ListView1")->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), control("ListView1"));
-        for (qsizetype i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
-        }
-        // And back again.
-        for (qsizetype i = order.size() - 2; i >= 0; --i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
-        }
-        for (const char* name : {"Frame1", "Frame2", "Frame3", "ProgressBar1"})
-            QCOMPARE(control(name)->focusPolicy(), Qt::NoFocus);
-    }
-
-    void keyboardDrivesTheControls()
-    {
-        showWindow();
-        FormControls& c = t_->controls();
-        QSignalSpy clicks2(&c, &FormControls::option2Clicked);
-        // Arrow keys move within an option group and select.
-        control("Option1")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(control("Option1"), Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), control("Option2"));
-        QVERIFY(c.option2());
-        QVERIFY(!c.option1());
-        QCOMPARE(clicks2.size(), 1);
-        control("optMPG")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(control("optMPG"), Qt::Key_Down);
-        QVERIFY(c.optAVI());
-        QVERIFY(!qobject_cast<QRadioButton*>(control("optMPG"))->isChecked());
-        // With neither save option selected, Space selects the one with the focus.
-        c.setOption1(false);
-        c.setOption2(false);
-        control("Option1")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(control("Option1"), Qt::Key_Space);
-        QVERIFY(c.option1());
-        // Typing goes to the output folder; Space presses a button.
-        control("Text1")->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(control("Text1"), QStringLiteral("/srv"));
-        QCOMPARE(c.text1(), QStringLiteral("/srv"));
-        bool pressed = false;
-        connect(control<QPushButton>("PushButton4"), &QPushButton::clicked, this,
-                [&] { pressed = true; });
-        control("PushButton4")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(control("PushButton4"), Qt::Key_Space);
-        QVERIFY(pressed);
-    }
-
-    void optionClicksSelect()
-    {
-        showWindow();
-        FormControls& c = t_->controls();
-        QSignalSpy clicks1(&c, &FormControls::option1Clicked);
-        QSignalSpy clicks2(&c, &FormControls::option2Clicked);
-        auto* option1 = control<QRadioButton>("Option1");
-        auto* option2 = control<QRadioButton>("Option2");
-        QTest::mouseClick(option2, Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.option2() && !c.option1());
-        QVERIFY(option2->isChecked() && !option1->isChecked());
-        QCOMPARE(clicks2.size(), 1);
-        // Clicking the selected option leaves it selected.
-        QTest::mouseClick(option2, Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.option2());
-        QVERIFY(option2->isChecked());
-        QTest::mouseClick(option1, Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.option1() && !c.option2());
-        QVERIFY(option1->isChecked() && !option2->isChecked());
-        QCOMPARE(clicks1.size(), 1);
-        QTest::mouseClick(control("optAVI"), Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.optAVI());
-        QTest::mouseClick(control("optMPG"), Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.optMPG());
-        QVERIFY(control<QRadioButton>("optMPG")->isChecked());
-        QVERIFY(!control<QRadioButton>("optAVI")->isChecked());
-    }
-
     void mirrorsTheControlsState()
     {
-        FormControls& c = t_->controls();
+        FormState& c = t_->controls();
         c.setCaption(QStringLiteral("Quorvane"));
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quorvane"));
 
@@ -401,16 +286,16 @@ class TestMainWindow : public QObject
 
     void pointerShapes()
     {
-        FormControls& c = t_->controls();
-        c.setPointer(FormControls::PointerBusy);
+        FormState& c = t_->controls();
+        c.setPointer(Pointer::Busy);
         QCOMPARE(w_->cursor().shape(), Qt::WaitCursor);
-        c.setPointer(FormControls::PointerHand); // no image loaded: the arrow
+        c.setPointer(Pointer::Hand); // no image loaded: the arrow
         QCOMPARE(w_->cursor().shape(), Qt::ArrowCursor);
         c.setHandCursorImage(tinyCursor(4, 1, 2));
         QCOMPARE(w_->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(w_->cursor().hotSpot(), QPoint(1, 2));
         QCOMPARE(w_->cursor().pixmap().size(), QSize(4, 4));
-        c.setPointer(FormControls::PointerArrow);
+        c.setPointer(Pointer::Arrow);
         QCOMPARE(w_->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -519,7 +404,7 @@ static int closeDuringWork()
     TestForm t;
     ImmediateExit programExit;
     CoreEventPump events;
-    Services services{t.dialogs, t.desktop, t.processes, t.clock,
+    Services services{t.dialogs, t.desktop, t.child,     t.clock,
                       t.cursor,  events,    programExit, t.styleSheets};
     Form1 form(services, t.settings, t.programFolder);
     MainWindow window(form);

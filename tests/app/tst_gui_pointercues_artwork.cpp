@@ -1,4 +1,5 @@
 #include "app/pointercues.h"
+#include "app/pointerimage.h"
 #include "app/widgets/pointerimages.h"
 
 #include <QCursor>

@@ -154,11 +154,7 @@ class TestGuiSkin : public QObject
         TestForm t;
         Window w;
         QtStyleSheetHost host(&w.window);
-        Services services{t.dialogs, t.desktop, t.processes,   t.clock,
-                          t.cursor,  t.events,  t.programExit, host};
-        FormContext context{t.controls(), t.list(), t.settings, services,
-                            QStringLiteral(QUORVANE_PROGRAM_DIR)};
-        ApplySkin(context);
+        ApplySkin(t.controls(), host, QStringLiteral(QUORVANE_PROGRAM_DIR));
         QVERIFY(t.controls().skinColours());
         QCOMPARE(w.window.styleSheet(), shippedSkin());
     }

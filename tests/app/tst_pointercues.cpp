@@ -1,11 +1,12 @@
 #include "app/pointercues.h"
+#include "app/pointerimage.h"
 #include "testform.h"
 
 #include <QFile>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CueElement)
-Q_DECLARE_METATYPE(ShownPointer)
+Q_DECLARE_METATYPE(Pointer)
 
 namespace
 {
@@ -28,36 +29,38 @@ class TestPointerCues : public QObject
     void cue_data()
     {
         QTest::addColumn<CueElement>("element");
-        QTest::addColumn<int>("before");
-        QTest::addColumn<int>("after");
+        QTest::addColumn<Pointer>("before");
+        QTest::addColumn<Pointer>("after");
         const struct {
             const char* name;
             CueElement element;
-            int fromArrow, fromHand;
+            Pointer fromArrow, fromHand;
         } table[] = {
-            {"button", CueElement::Button, 99, 99},
-            {"background", CueElement::Background, 0, 0},
-            {"frame", CueElement::Frame, 0, 0},
-            {"option", CueElement::Option, 0, 0},
-            {"text box", CueElement::TextBox, 0, 0},
-            {"list", CueElement::List, 0, 0},
-            {"optMPG/optAVI", CueElement::FormatOption, 0, 99},
-            {"progress bar", CueElement::ProgressBar, 0, 99},
+            {"button", CueElement::Button, Pointer::Hand, Pointer::Hand},
+            {"background", CueElement::Background, Pointer::Arrow, Pointer::Arrow},
+            {"frame", CueElement::Frame, Pointer::Arrow, Pointer::Arrow},
+            {"option", CueElement::Option, Pointer::Arrow, Pointer::Arrow},
+            {"text box", CueElement::TextBox, Pointer::Arrow, Pointer::Arrow},
+            {"list", CueElement::List, Pointer::Arrow, Pointer::Arrow},
+            {"optMPG/optAVI", CueElement::FormatOption, Pointer::Arrow, Pointer::Hand},
+            {"progress bar", CueElement::ProgressBar, Pointer::Arrow, Pointer::Hand},
         };
         for (const auto& row : table) {
-            QTest::addRow("%s from arrow", row.name) << row.element << 0 << row.fromArrow;
-            QTest::addRow("%s from hand", row.name) << row.element << 99 << row.fromHand;
-            QTest::addRow("%s while busy", row.name) << row.element << 11 << 11;
+            QTest::addRow("%s from arrow", row.name)
+                << row.element << Pointer::Arrow << row.fromArrow;
+            QTest::addRow("%s from hand", row.name) << row.element << Pointer::Hand << row.fromHand;
+            QTest::addRow("%s while busy", row.name)
+                << row.element << Pointer::Busy << Pointer::Busy;
         }
     }
     void cue()
     {
         QFETCH(CueElement, element);
-        QFETCH(int, before);
-        QFETCH(int, after);
+        QFETCH(Pointer, before);
+        QFETCH(Pointer, after);
         TestForm t;
         t.controls().setPointer(before);
-        QSignalSpy changes(&t.controls(), &FormControls::pointerChanged);
+        QSignalSpy changes(&t.controls(), &FormState::pointerChanged);
 
         t.form->pointerMoved(element);
 
@@ -66,38 +69,18 @@ class TestPointerCues : public QObject
         // and every element while busy, leave it alone.
         const bool hasCue =
             element != CueElement::FormatOption && element != CueElement::ProgressBar;
-        QCOMPARE(changes.count(), hasCue && before != 11 ? 1 : 0);
+        QCOMPARE(changes.count(), hasCue && before != Pointer::Busy ? 1 : 0);
     }
 
     void handGoesBackToArrowOnAFrame()
     {
         TestForm t;
         t.form->pointerMoved(CueElement::Button);
-        QCOMPARE(t.controls().pointer(), 99);
+        QCOMPARE(t.controls().pointer(), Pointer::Hand);
         t.form->pointerMoved(CueElement::ProgressBar);
-        QCOMPARE(t.controls().pointer(), 99);
+        QCOMPARE(t.controls().pointer(), Pointer::Hand);
         t.form->pointerMoved(CueElement::Frame);
-        QCOMPARE(t.controls().pointer(), 0);
-    }
-
-    // Without HAND-M.CUR the hand shape shows as the arrow.
-    void shownPointer_data()
-    {
-        QTest::addColumn<int>("shape");
-        QTest::addColumn<bool>("handLoaded");
-        QTest::addColumn<ShownPointer>("shown");
-        QTest::newRow("arrow") << 0 << true << ShownPointer::Arrow;
-        QTest::newRow("hand") << 99 << true << ShownPointer::Hand;
-        QTest::newRow("hand without image") << 99 << false << ShownPointer::Arrow;
-        QTest::newRow("busy") << 11 << true << ShownPointer::Busy;
-        QTest::newRow("busy without image") << 11 << false << ShownPointer::Busy;
-    }
-    void shownPointer()
-    {
-        QFETCH(int, shape);
-        QFETCH(bool, handLoaded);
-        QFETCH(ShownPointer, shown);
-        QCOMPARE(ShownPointerFor(shape, handLoaded), shown);
+        QCOMPARE(t.controls().pointer(), Pointer::Arrow);
     }
 
     void hotspot_data()

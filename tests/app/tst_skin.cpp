@@ -35,7 +35,7 @@ class TestSkin : public QObject
         QCOMPARE(SkinFilePath(QStringLiteral("/opt/q")), QStringLiteral("/opt/q/x/o.cjs"));
     }
 
-    // Without a skin file the window keeps its white design and no sheet is loaded.
+    // Without a skin file the window stays white and no sheet is loaded.
     void notPresent_data()
     {
         QTest::addColumn<QString>("setup");
@@ -57,9 +57,9 @@ class TestSkin : public QObject
             QVERIFY(QDir().mkpath(t.programFolder + QStringLiteral("/x")));
             QVERIFY(QFile::link(t.programFolder + QStringLiteral("/gone.css"), path));
         }
-        QSignalSpy colours(&t.controls(), &FormControls::skinColoursChanged);
+        QSignalSpy colours(&t.controls(), &FormState::skinColoursChanged);
 
-        ApplySkin(t.context());
+        ApplySkin(t.controls(), t.styleSheets, t.programFolder);
 
         QVERIFY(!SkinFilePresent(path));
         QVERIFY(!t.controls().skinColours());
@@ -74,10 +74,10 @@ class TestSkin : public QObject
         TestForm t;
         writeFile(SkinFilePath(t.programFolder), Sheet.toUtf8());
         int appliedWhenColoured = -1;
-        connect(&t.controls(), &FormControls::skinColoursChanged, this,
+        connect(&t.controls(), &FormState::skinColoursChanged, this,
                 [&] { appliedWhenColoured = int(t.styleSheets.applied.size()); });
 
-        ApplySkin(t.context());
+        ApplySkin(t.controls(), t.styleSheets, t.programFolder);
 
         QVERIFY(t.controls().skinColours());
         QCOMPARE(appliedWhenColoured, 0);
@@ -89,7 +89,7 @@ class TestSkin : public QObject
         TestForm t;
         const QString sheet = QStringLiteral("/* Thème ✓ */ QLabel { color: red; }");
         writeFile(SkinFilePath(t.programFolder), sheet.toUtf8());
-        ApplySkin(t.context());
+        ApplySkin(t.controls(), t.styleSheets, t.programFolder);
         QCOMPARE(t.styleSheets.applied, QStringList({sheet}));
     }
 
@@ -100,7 +100,7 @@ class TestSkin : public QObject
         QVERIFY(QDir().mkpath(t.programFolder + QStringLiteral("/x")));
         QVERIFY(QFile::link(t.programFolder + QStringLiteral("/skins/blue.css"),
                             SkinFilePath(t.programFolder)));
-        ApplySkin(t.context());
+        ApplySkin(t.controls(), t.styleSheets, t.programFolder);
         QCOMPARE(t.styleSheets.applied, QStringList({Sheet}));
     }
 
@@ -112,7 +112,7 @@ class TestSkin : public QObject
         writeFile(SkinFilePath(t.programFolder), "QPushButton { color: ");
         t.styleSheets.accept = false;
         try {
-            ApplySkin(t.context());
+            ApplySkin(t.controls(), t.styleSheets, t.programFolder);
             QFAIL("a damaged skin must throw");
         } catch (const AppError& e) {
             QVERIFY(e.description().contains(SkinFilePath(t.programFolder)));
@@ -137,7 +137,7 @@ class TestSkin : public QObject
         writeFile(path, Sheet.toUtf8());
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
         try {
-            ApplySkin(t.context());
+            ApplySkin(t.controls(), t.styleSheets, t.programFolder);
             QFAIL("an unreadable skin must throw");
         } catch (const AppError& e) {
             QCOMPARE(e.number(), AppError::PermissionDenied);

@@ -1,20 +1,22 @@
 #pragma once
 
 // Helpers for the end-to-end conversion tests: raw file access for any name, ffprobe checks,
-// a generated clip, and Form1 on the real launcher, clock and event loop.
+// a generated clip, and Form1 on the real converter process and event loop.
 
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "fakedialogs.h"
 #include "fakeplatform.h"
+#include "fakeservices.h"
 #include "platform/pathcodec.h"
 #include "platform/posix/coreeventpump.h"
 #include "platform/posix/immediateexit.h"
-#include "platform/posix/posixprocesslauncher.h"
+#include "platform/posix/posixchildprocess.h"
 #include "platform/posix/systemclock.h"
 
 #include <QMap>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <dirent.h>
@@ -116,7 +118,7 @@ inline bool isAvi(const QString& path)
 }
 
 // Starts the real converter and notes the bar's state as each file starts.
-class RecordingLauncher : public PosixProcessLauncher
+class RecordingChild : public PosixChildProcess
 {
   public:
     struct Start {
@@ -126,61 +128,58 @@ class RecordingLauncher : public PosixProcessLauncher
         QString text;
         int pointer;
     };
-    FormControls* bar = nullptr;
+    FormState* bar = nullptr;
     QList<Start> starts;
-    std::function<void(std::int64_t)> onStarted;
+    // Called once each converter has started, with its process id.
+    std::function<void(qint64)> onStarted;
 
-    Started start(const QString& program, const QStringList& arguments, int windowStyle) override
+    Started start(const QString& program, const QStringList& arguments,
+                  std::function<void(const Ended&)> onEnded) override
     {
         starts << Start{program, arguments, bar ? bar->progressValue() : -1,
-                        bar ? bar->progressText() : QString(), bar ? bar->pointer() : -1};
-        const Started started = PosixProcessLauncher::start(program, arguments, windowStyle);
+                        bar ? bar->progressText() : QString(), bar ? int(bar->pointer()) : -1};
+        const Started started = PosixChildProcess::start(program, arguments, std::move(onEnded));
         if (started.ok && onStarted)
-            onStarted(started.id);
+            onStarted(processId());
         return started;
     }
 };
 
-// The real event loop, with a hook that acts as a user would during the run.
-class HookedPump : public CoreEventPump
-{
-  public:
-    std::function<void()> hook;
-    void processEvents() override
-    {
-        CoreEventPump::processEvents();
-        if (hook)
-            hook();
-    }
-};
-
-// Form1 on the real launcher, clock and event loop; dialogs are answered by the test.
+// Form1 on the real converter process and event loop; dialogs are answered by the test.
 struct RealForm {
     FakeDialogs dialogs;
     FakeDesktop desktop;
-    RecordingLauncher processes;
+    RecordingChild processes;
     SystemClock clock;
     FakeCursorPosition cursor;
-    HookedPump events;
+    CoreEventPump events;
     FakeProgramExit fakeExit;
     ImmediateExit immediateExit;
     FakeStyleSheetHost styleSheets;
     QTemporaryDir settingsDir;
     SettingsStore settings{settingsDir.filePath("Quorvane.conf")};
-    std::unique_ptr<Services> services;
     std::unique_ptr<Form1> form;
 
     explicit RealForm(bool realExit = false)
     {
         ProgramExit& exit = realExit ? static_cast<ProgramExit&>(immediateExit) : fakeExit;
-        services.reset(
-            new Services{dialogs, desktop, processes, clock, cursor, events, exit, styleSheets});
-        form = std::make_unique<Form1>(*services, settings, settingsDir.path());
+        form = std::make_unique<Form1>(
+            Services{dialogs, desktop, processes, clock, cursor, events, exit, styleSheets},
+            settings, settingsDir.path());
         processes.bar = &form->controls();
         form->controls().setAppTitle(Title);
     }
-    FormControls& controls() { return form->controls(); }
-    ListViewModel& list() { return form->list(); }
+    FormState& controls() { return form->controls(); }
+    InputQueue& list() { return form->queue(); }
+
+    // Presses "Start Converting" and waits for the run to end; false when it did not end in
+    // time.
+    bool convert(int timeoutMs = 300000)
+    {
+        QSignalSpy ended(&form->conversion(), &ConversionRun::runEnded);
+        form->PushButton2_Click();
+        return !form->conversion().IsConverting() || ended.wait(timeoutMs);
+    }
 };
 
 // A one-second FLV clip (video and sound) made with ffmpeg's test sources; true on success.

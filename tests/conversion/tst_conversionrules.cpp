@@ -1,9 +1,12 @@
 #include "conversion/convertercommand.h"
 #include "conversion/creeprule.h"
+#include "conversion/failurereason.h"
 #include "conversion/failuresummary.h"
 #include "conversion/outputname.h"
 
 #include <QtTest>
+
+#include <cerrno>
 
 // The pure rules of a conversion run: names, paths, the command, the creep and the summary.
 class TestConversionRules : public QObject
@@ -200,21 +203,91 @@ class TestConversionRules : public QObject
 
     void converterCommand()
     {
-        const ConverterCommand windows = MakeConverterCommand(
-            R"(C:\Temp\ffmpeg.exe)", R"(C:\Videos\clip.flv)", R"(D:\Out\clip.avi)");
-        QCOMPARE(
-            windows.commandLine,
-            QString(
-                R"(C:\Temp\ffmpeg.exe  -i "C:\Videos\clip.flv" -r 29.97  -y "D:\Out\clip.avi")"));
-
-        // Quotes, newlines and dashes stay inside their own argument; the text is for show.
+        // Quotes, newlines and dashes stay inside their own argument.
         const QString input = "/v/-a \" b\nc.flv";
         const QString output = "/o/-a \" b\nc.mpg";
-        const ConverterCommand posix = MakeConverterCommand("/tmp/q/ffmpeg", input, output);
-        QCOMPARE(posix.program, QString("/tmp/q/ffmpeg"));
-        QCOMPARE(posix.arguments, (QStringList{"-i", input, "-r", "29.97", "-y", output}));
-        QCOMPARE(posix.commandLine,
-                 "/tmp/q/ffmpeg  -i \"" + input + "\" -r 29.97  -y \"" + output + "\"");
+        const ConverterCommand command = MakeConverterCommand("/usr/bin/ffmpeg", input, output);
+        QCOMPARE(command.program, QString("/usr/bin/ffmpeg"));
+        QCOMPARE(command.arguments, (QStringList{"-i", input, "-r", "29.97", "-y", output}));
+    }
+
+    void converterErrorText_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("expected");
+        const QString in = "/v/clip.flv";
+        const QString tmp = "/o/.quorvane-abcdefgh.mpg";
+        QTest::newRow("input named")
+            << QStringList{"Input #0 ...", in + ": Invalid data found when processing input"}
+            << "Invalid data found when processing input";
+        QTest::newRow("output named, summary after")
+            << QStringList{tmp + ": No space left on device", "Conversion failed!"}
+            << "No space left on device";
+        QTest::newRow("path named earlier wins over later noise")
+            << QStringList{in + ": Permission denied", "Exiting normally"} << "Permission denied";
+        QTest::newRow("no path: last that says more than the summary")
+            << QStringList{"[mpeg @ 0x1] Error writing trailer", "Conversion failed!"}
+            << "[mpeg @ 0x1] Error writing trailer";
+        QTest::newRow("another path's prefix is kept")
+            << QStringList{"/elsewhere/x.flv: No such file or directory"}
+            << "/elsewhere/x.flv: No such file or directory";
+        QTest::newRow("nothing said") << QStringList{} << QString();
+    }
+    void converterErrorText()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, expected);
+        QCOMPARE(
+            FailureReason::ConverterErrorText(lines, {"/v/clip.flv", "/o/.quorvane-abcdefgh.mpg"}),
+            expected);
+    }
+
+    void writeErrors_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("writeError");
+        QTest::newRow("full") << "/o/x.mpg: No space left on device" << true;
+        QTest::newRow("quota") << "av_interleaved_write_frame(): Disk quota exceeded" << true;
+        QTest::newRow("trailer") << "Error writing trailer of /o/x.mpg: Input/output error" << true;
+        QTest::newRow("progress") << "frame=   25 fps=0.0 q=2.0 Lsize=     112kB" << false;
+        QTest::newRow("bad input") << "/v/x.flv: Invalid data found when processing input" << false;
+    }
+    void writeErrors()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, writeError);
+        QCOMPARE(FailureReason::ReportsWriteError({"Input #0, flv", line}), writeError);
+    }
+
+    void programReasons()
+    {
+        QCOMPARE(FailureReason::EndedBySignal(9), QString("ffmpeg ended by signal 9"));
+        QCOMPARE(FailureReason::CouldNotStart(ENOENT),
+                 QString("ffmpeg could not be started: No such file or directory"));
+        QCOMPARE(FailureReason::CouldNotWrite(EACCES),
+                 QString("the output could not be written: Permission denied"));
+    }
+
+    void stoppedSummary_data()
+    {
+        QTest::addColumn<int>("converted");
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QStringList>("failed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none yet") << 0 << 3 << QStringList{}
+                                  << "Stopped.\r\n0 of 3 files converted.";
+        QTest::newRow("with failures")
+            << 1 << 4 << QStringList{"/v/b.flv: ffmpeg ended by signal 9"}
+            << "Stopped.\r\n1 of 4 files converted.\r\n1 of 4 files failed:\r\n/v/b.flv: ffmpeg "
+               "ended by signal 9";
+    }
+    void stoppedSummary()
+    {
+        QFETCH(int, converted);
+        QFETCH(int, files);
+        QFETCH(QStringList, failed);
+        QFETCH(QString, expected);
+        QCOMPARE(StoppedSummary(converted, files, failed), expected);
     }
 
     void failureSummary_data()

@@ -1,13 +1,14 @@
-#include "conversion/converterfile.h"
+#include "conversion/failurereason.h"
 #include "realconversion.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
-#include <pwd.h>
-#include <sys/stat.h>
+#include <csignal>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace e2e;
@@ -15,37 +16,61 @@ using namespace e2e;
 namespace
 {
 
-QString assetsFolder; // the generated clip, shared by every test
+QString assetsFolder; // the generated clips, shared by every test
 QString clipPath()
 {
     return assetsFolder + "/clip.flv";
 }
+// Long enough that a file is still converting when the test acts on it.
+QString longClipPath()
+{
+    return assetsFolder + "/long.flv";
+}
+
+bool makeLongClip(const QString& path)
+{
+    QProcess gen;
+    gen.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                         "testsrc=duration=60:size=640x480:rate=25", "-c:v", "flv1", path});
+    return gen.waitForFinished(300000) && gen.exitCode() == 0;
+}
 
 } // namespace
 
-// Start Converting with the embedded ffmpeg on small generated clips, checked with ffprobe.
+// Start Converting with the system's ffmpeg on small generated clips, checked with ffprobe.
+// Every input is checked to be byte for byte what was queued after each test.
 class TestE2EConversion : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir assets_;
-    std::unique_ptr<QTemporaryDir> tmp_;   // TMPDIR of the run
     std::unique_ptr<QTemporaryDir> files_; // inputs and outputs
     std::unique_ptr<RealForm> f_;
-    QByteArray savedTmpdir_;
     QMap<QString, QByteArray> inputSums_; // input path -> checksum when queued
+    QByteArray savedPath_;
     QString in_;
     QString out_;
 
-    QString input(const QString& name, const QString& folder = QString())
+    QString input(const QString& name, const QString& folder = QString(),
+                  const QString& source = clipPath())
     {
         const QString path = (folder.isEmpty() ? in_ : folder) + "/" + name;
-        const QByteArray bytes = readRaw(clipPath());
+        return queue(path, readRaw(source));
+    }
+    QString queue(const QString& path, const QByteArray& bytes)
+    {
         if (!writeRaw(path, bytes))
             qFatal("cannot write %s", qPrintable(path));
-        f_->list().append(path);
+        f_->list().AddPath(path);
         inputSums_[path] = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
         return path;
+    }
+    QString noise(const QString& name)
+    {
+        QByteArray bytes(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(4);
+        generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+        return queue(in_ + "/" + name, bytes);
     }
     QStringList messages() const
     {
@@ -54,7 +79,13 @@ class TestE2EConversion : public QObject
             texts << m.text;
         return texts;
     }
-    QString privateFolder() const { return ConverterFile::privateFolder(); }
+    QString failed(int of, const QStringList& lines) const
+    {
+        return QString("Done.\r\n%1 of %2 files failed:\r\n").arg(lines.size()).arg(of) +
+               lines.join("\r\n");
+    }
+    // Entries in a folder, hidden ones (a temporary output) included.
+    static QStringList entries(const QString& folder) { return namesIn(folder); }
 
   private slots:
     void initTestCase()
@@ -62,12 +93,12 @@ class TestE2EConversion : public QObject
         QVERIFY(assets_.isValid());
         assetsFolder = assets_.path();
         QVERIFY(makeClip(clipPath()));
+        QVERIFY(makeLongClip(longClipPath()));
+        savedPath_ = qgetenv("PATH");
     }
 
     void init()
     {
-        savedTmpdir_ = qgetenv("TMPDIR");
-        tmp_ = std::make_unique<QTemporaryDir>();
         files_ = std::make_unique<QTemporaryDir>();
         in_ = files_->filePath("in");
         out_ = files_->filePath("out");
@@ -75,7 +106,6 @@ class TestE2EConversion : public QObject
         QDir().mkpath(out_);
         inputSums_.clear();
         f_ = std::make_unique<RealForm>();
-        qputenv("TMPDIR", tmp_->path().toUtf8());
         f_->controls().setText1(out_);
         f_->controls().setOption1(true);
         f_->controls().setOptMPG(true);
@@ -83,7 +113,7 @@ class TestE2EConversion : public QObject
 
     void cleanup()
     {
-        // Every input still there is byte for byte what was queued.
+        qputenv("PATH", savedPath_);
         for (auto it = inputSums_.cbegin(); it != inputSums_.cend(); ++it) {
             if (!existsRaw(it.key()))
                 continue;
@@ -92,10 +122,6 @@ class TestE2EConversion : public QObject
         }
         QVERIFY(!f_->form->conversion().IsConverting());
         f_.reset();
-        if (savedTmpdir_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", savedTmpdir_);
     }
 
     void threeFilesToMpeg_data()
@@ -111,13 +137,13 @@ class TestE2EConversion : public QObject
         input("a.flv");
         input("b.flv");
         input("c.flv");
-        f_->form->PushButton2_Click();
+        QVERIFY(f_->convert());
 
         QCOMPARE(messages(), QStringList{"Done."});
         QCOMPARE(f_->dialogs.messages[0].caption, Title);
         QCOMPARE(f_->dialogs.messages[0].icon, Dialogs::Icon::None);
-        QCOMPARE(namesIn(out_), (QStringList{"a.mpg", "b.mpg", "c.mpg"}));
-        for (const QString& name : namesIn(out_))
+        QCOMPARE(entries(out_), (QStringList{"a.mpg", "b.mpg", "c.mpg"}));
+        for (const QString& name : entries(out_))
             QVERIFY2(isMpeg(out_ + "/" + name), qPrintable(name));
         const auto& starts = f_->processes.starts;
         QCOMPARE(starts.size(), 3);
@@ -125,16 +151,18 @@ class TestE2EConversion : public QObject
         for (int i = 0; i < 3; ++i) {
             QVERIFY(qFuzzyCompare(starts[i].value, values[i]));
             QCOMPARE(starts[i].text, QString("Processing: %1.flv").arg(QChar('a' + i)));
-            QCOMPARE(starts[i].pointer, int(FormControls::PointerBusy));
-            QCOMPARE(starts[i].arguments.last(), out_ + QString("/%1.mpg").arg(QChar('a' + i)));
-            QCOMPARE(starts[i].program, privateFolder() + "/ffmpeg");
+            QCOMPARE(starts[i].pointer, int(Pointer::Busy));
+            // The system's ffmpeg, writing a hidden file of the same extension beside the
+            // output.
+            QCOMPARE(starts[i].program, QStandardPaths::findExecutable("ffmpeg"));
+            const QFileInfo temporary(starts[i].arguments.last());
+            QCOMPARE(temporary.path(), out_);
+            QVERIFY(temporary.fileName().startsWith(".quorvane-"));
+            QCOMPARE(temporary.suffix(), QString("mpg"));
         }
         QCOMPARE(f_->controls().progressValue(), 0.0);
         QCOMPARE(f_->controls().progressText(), QString("Progress Bar"));
-        QCOMPARE(f_->controls().pointer(), int(FormControls::PointerArrow));
-        // The converter was there for the run and is gone after it.
-        QVERIFY(!existsRaw(privateFolder() + "/ffmpeg"));
-        QCOMPARE(namesIn(tmp_->path()), QStringList{QFileInfo(privateFolder()).fileName()});
+        QCOMPARE(f_->controls().pointer(), Pointer::Arrow);
     }
 
     void aviBesideEachInput()
@@ -146,13 +174,13 @@ class TestE2EConversion : public QObject
         QVERIFY(QDir().mkpath(other));
         input("a.flv");
         input("b.flv", other);
-        f_->form->PushButton2_Click();
+        QVERIFY(f_->convert());
         QCOMPARE(messages(), QStringList{"Done."});
-        QCOMPARE(namesIn(in_), (QStringList{"a.avi", "a.flv"}));
-        QCOMPARE(namesIn(other), (QStringList{"b.avi", "b.flv"}));
+        QCOMPARE(entries(in_), (QStringList{"a.avi", "a.flv"}));
+        QCOMPARE(entries(other), (QStringList{"b.avi", "b.flv"}));
         QVERIFY(isAvi(in_ + "/a.avi"));
         QVERIFY(isAvi(other + "/b.avi"));
-        QVERIFY(namesIn(out_).isEmpty());
+        QVERIFY(entries(out_).isEmpty());
     }
 
     void awkwardNames()
@@ -170,6 +198,7 @@ class TestE2EConversion : public QObject
             {"my.trip.flv", "my.trip.mpg"},
             {"clip", "clip.mpg"},
             {"ends in dot.", "ends in dot.mpg"},
+            {QString(251, 'x') + ".flv", QString(251, 'x') + ".mpg"},
             {PathCodec::decode("\xff\xfe raw.flv"), PathCodec::decode("\xff\xfe raw.mpg")},
         };
         QStringList expected;
@@ -178,9 +207,9 @@ class TestE2EConversion : public QObject
             expected << output;
         }
         expected.sort();
-        f_->form->PushButton2_Click();
+        QVERIFY(f_->convert());
         QCOMPARE(messages(), QStringList{"Done."});
-        QCOMPARE(namesIn(out_), expected);
+        QCOMPARE(entries(out_), expected);
         for (const QString& name : expected)
             QVERIFY2(isMpeg(out_ + "/" + name), qPrintable(name));
         QVERIFY(!existsRaw(QDir::currentPath() + "/pwned"));
@@ -191,147 +220,212 @@ class TestE2EConversion : public QObject
     {
         QVERIFY(writeRaw(out_ + "/a.mpg", "old contents"));
         input("a.flv");
-        f_->form->PushButton2_Click();
+        QVERIFY(f_->convert());
         QCOMPARE(messages(), QStringList{"Done."});
         QVERIFY(isMpeg(out_ + "/a.mpg"));
     }
 
-    void samePathQueuedTwice()
-    {
-        const QString a = input("a.flv");
-        f_->list().append(a);
-        f_->form->PushButton2_Click();
-        QCOMPARE(messages(), QStringList{"Done."});
-        QCOMPARE(f_->processes.starts.size(), 2);
-        QCOMPARE(f_->processes.starts[0].arguments, f_->processes.starts[1].arguments);
-        QCOMPARE(namesIn(out_), QStringList{"a.mpg"});
-        QVERIFY(isMpeg(out_ + "/a.mpg"));
-    }
-
-    void failedFilesListed()
+    // Random bytes, a file gone and a converter killed mid-file each fail with their reason;
+    // earlier results of their names survive byte for byte; the other files convert.
+    void failuresWithReasons()
     {
         input("good1.flv");
-        const QString corrupt = in_ + "/corrupt.flv";
-        QByteArray noise(64 * 1024, Qt::Uninitialized);
-        QRandomGenerator generator(4);
-        generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-        QVERIFY(writeRaw(corrupt, noise));
-        f_->list().append(corrupt);
-        inputSums_[corrupt] = QCryptographicHash::hash(noise, QCryptographicHash::Sha256);
+        const QString corrupt = noise("corrupt.flv");
+        QVERIFY(writeRaw(out_ + "/corrupt.mpg", "earlier result"));
         const QString deleted = input("deleted.flv");
         QVERIFY(QFile::remove(deleted));
+        const QString killed = input("killed.flv", QString(), longClipPath());
         input("good2.flv");
-        f_->form->PushButton2_Click();
+        f_->processes.onStarted = [&](qint64 pid) {
+            if (f_->processes.starts.last().arguments[1] == killed)
+                QTimer::singleShot(300, [pid] { ::kill(pid_t(pid), SIGKILL); });
+        };
+        QVERIFY(f_->convert());
 
         QCOMPARE(messages(),
-                 QStringList{"Done.\r\n2 of 4 files failed:\r\n" + corrupt + "\r\n" + deleted});
+                 QStringList{failed(5, {corrupt + ": Invalid data found when processing input",
+                                        deleted + ": No such file or directory",
+                                        killed + ": ffmpeg ended by signal 9"})});
         QVERIFY(isMpeg(out_ + "/good1.mpg"));
         QVERIFY(isMpeg(out_ + "/good2.mpg"));
+        QCOMPARE(readRaw(out_ + "/corrupt.mpg"), QByteArray("earlier result"));
+        // No partial output, no temporary file.
+        QCOMPARE(entries(out_), (QStringList{"corrupt.mpg", "good1.mpg", "good2.mpg"}));
         // The deleted file is not handed to the converter: only a regular file is.
-        QCOMPARE(f_->processes.starts.size(), 3);
-        QVERIFY(!existsRaw(privateFolder() + "/ffmpeg"));
+        QCOMPARE(f_->processes.starts.size(), 4);
+    }
+
+    // The same path queued twice converts twice; a second input of the same output name does
+    // not, and the first result stays.
+    void sharedOutputName()
+    {
+        const QString a = files_->filePath("a");
+        const QString b = files_->filePath("b");
+        QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
+        const QString first = input("clip.flv", a);
+        f_->list().AddPath(first);
+        const QString second = input("clip.flv", b, longClipPath());
+        QVERIFY(f_->convert());
+        QCOMPARE(messages(), QStringList{failed(3, {second + ": " + FailureReason::NameTaken})});
+        QCOMPARE(f_->processes.starts.size(), 2);
+        QCOMPARE(entries(out_), QStringList{"clip.mpg"});
+        // The one-second clip's result, not the minute-long one's.
+        QVERIFY(isMpeg(out_ + "/clip.mpg"));
+        QVERIFY(QFileInfo(out_ + "/clip.mpg").size() < 1024 * 1024);
+    }
+
+    // A link at the output path is replaced by the result: its target is never written.
+    void linkAtOutputPath()
+    {
+        const QString target = files_->filePath("precious.txt");
+        QVERIFY(writeRaw(target, "keep me"));
+        QVERIFY(QFile::link(target, in_ + "/clip.mpg"));
+        f_->controls().setOption2(true);
+        input("clip.flv");
+        QVERIFY(f_->convert());
+        QCOMPARE(messages(), QStringList{"Done."});
+        QCOMPARE(readRaw(target), QByteArray("keep me"));
+        QVERIFY(!QFileInfo(in_ + "/clip.mpg").isSymLink());
+        QVERIFY(isMpeg(in_ + "/clip.mpg"));
     }
 
     void refusals_data()
     {
-        QTest::addColumn<bool>("withRows");
+        QTest::addColumn<QString>("setUp");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty list") << false << "No files added.";
-        QTest::newRow("missing folder")
-            << true << "Folder does not exist. Please select another folder.";
+        QTest::newRow("empty list") << "empty"
+                                    << "No files added.";
+        QTest::newRow("missing folder") << "folder"
+                                        << "Folder does not exist. Please select another folder.";
+        QTest::newRow("no ffmpeg on PATH") << "path"
+                                           << "ffmpeg was not found. Please install ffmpeg.";
     }
     void refusals()
     {
-        QFETCH(bool, withRows);
+        QFETCH(QString, setUp);
         QFETCH(QString, message);
-        if (withRows) {
+        if (setUp != "empty")
             input("a.flv");
+        if (setUp == "folder")
             f_->controls().setText1(files_->filePath("missing"));
-        }
-        int pointerChanges = 0;
-        connect(&f_->controls(), &FormControls::pointerChanged, this, [&] { ++pointerChanges; });
-        f_->form->PushButton2_Click();
+        if (setUp == "path")
+            qputenv("PATH", files_->filePath("empty-bin").toUtf8() + ":" +
+                                files_->filePath("missing-bin").toUtf8());
+        QVERIFY(f_->convert());
         QCOMPARE(messages(), QStringList{message});
-        QCOMPARE(pointerChanges, 0);
         QVERIFY(f_->processes.starts.isEmpty());
-        QVERIFY(namesIn(tmp_->path()).isEmpty());
-        QVERIFY(namesIn(out_).isEmpty());
+        QVERIFY(entries(out_).isEmpty());
+        QCOMPARE(f_->controls().pointer(), Pointer::Arrow);
     }
 
+    // A TMPDIR that may not run programs changes nothing: no program is copied anywhere.
+    void noexecTmpdir()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a noexec tmpfs needs root");
+        const QString mountPoint = files_->filePath("noexec");
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs",
+                    MS_NOEXEC | MS_NOSUID | MS_NODEV, "size=1m") != 0)
+            QSKIP(qPrintable("this machine does not allow mounting a tmpfs: " +
+                             QString::fromLocal8Bit(strerror(errno))));
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(mountPoint));
+        input("a.flv");
+        const bool converted = f_->convert();
+        if (saved.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", saved);
+        QStringList left = entries(mountPoint);
+        ::umount(QFile::encodeName(mountPoint).constData());
+        QVERIFY(converted);
+        QCOMPARE(messages(), QStringList{"Done."});
+        QVERIFY(isMpeg(out_ + "/a.mpg"));
+        QVERIFY(left.isEmpty());
+    }
+
+    // Start pressed again during a run is refused; the running file goes on.
     void secondPressDuringRun()
     {
         input("a.flv");
         input("b.flv");
         int presses = 0;
-        f_->events.hook = [&] {
-            if (!f_->processes.starts.isEmpty() && presses < 3) {
+        f_->processes.onStarted = [&](qint64) {
+            QTimer::singleShot(0, [&] {
                 ++presses;
                 f_->form->PushButton2_Click();
-            }
+            });
         };
-        f_->form->PushButton2_Click();
-        QCOMPARE(presses, 3);
+        QVERIFY(f_->convert());
+        QVERIFY(presses >= 1);
         QCOMPARE(f_->processes.starts.size(), 2);
         QCOMPARE(messages(), QStringList{"Done."});
     }
 
-    void plantedConverterNeverRun_data()
+    // Escape mid-file: ffmpeg is ended, neither an output nor a temporary file is left, no
+    // further file starts, and the next run works.
+    void escapeStopsTheRun()
     {
-        QTest::addColumn<bool>("plantFolder");
-        QTest::newRow("file owned by nobody") << false;
-        QTest::newRow("folder owned by nobody") << true;
-    }
-    void plantedConverterNeverRun()
-    {
-        QFETCH(bool, plantFolder);
-        if (::geteuid() != 0)
-            QSKIP("planting another user's file needs root");
-        const passwd* pw = ::getpwnam("nobody");
-        QVERIFY(pw);
-        const QString folder = privateFolder();
-        const QString marker = tmp_->filePath("planted-ran");
-        QVERIFY(QDir().mkdir(folder));
-        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), plantFolder ? 0777 : 0700), 0);
-        const QByteArray script = "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\nexit 0\n";
-        QVERIFY(writeRaw(folder + "/ffmpeg", script, 0755));
-        QCOMPARE(::chmod(QFile::encodeName(folder + "/ffmpeg").constData(), 0755), 0);
-        QCOMPARE(::chown(QFile::encodeName(folder + "/ffmpeg").constData(), pw->pw_uid, pw->pw_gid),
-                 0);
-        if (plantFolder)
-            QCOMPARE(::chown(QFile::encodeName(folder).constData(), pw->pw_uid, pw->pw_gid), 0);
-
         input("a.flv");
-        input("b.flv");
-        f_->form->PushButton2_Click();
-        QCOMPARE(messages(), QStringList{"Done."});
-        QVERIFY(!existsRaw(marker));
-        QVERIFY(isMpeg(out_ + "/a.mpg"));
-        QVERIFY(isMpeg(out_ + "/b.mpg"));
-        QVERIFY(!f_->processes.starts[0].program.startsWith(folder + "/"));
-        // The planted file is left alone, and the run's own folder is gone.
-        QCOMPARE(readRaw(folder + "/ffmpeg"), script);
-        QCOMPARE(namesIn(tmp_->path()), QStringList{QFileInfo(folder).fileName()});
+        input("long.flv", QString(), longClipPath());
+        input("c.flv");
+        f_->processes.onStarted = [&](qint64) {
+            if (f_->processes.starts.size() == 2)
+                QTimer::singleShot(300, [&] { f_->form->Form_Escape(); });
+        };
+        QVERIFY(f_->convert());
+        QCOMPARE(messages(), QStringList{"Stopped.\r\n1 of 3 files converted."});
+        QCOMPARE(f_->processes.starts.size(), 2);
+        QCOMPARE(entries(out_), QStringList{"a.mpg"});
+        QVERIFY(!f_->controls().converting());
+
+        f_->processes.onStarted = nullptr;
+        f_->list().ClearAll();
+        input("d.flv");
+        QVERIFY(f_->convert());
+        QCOMPARE(messages().last(), QString("Done."));
+        QCOMPARE(entries(out_), (QStringList{"a.mpg", "d.mpg"}));
     }
 
-    void leftoverReusedAndDeleted()
+    // The run converts what was queued when Start was pressed, once each, in that order.
+    void rowCarriedToTheTop()
     {
-        const QString folder = privateFolder();
-        const QString marker = tmp_->filePath("leftover-ran");
-        QVERIFY(QDir().mkdir(folder));
-        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
-        // A converter left by a broken-off run: it notes each call and hands on to ffmpeg.
-        const QByteArray script = "#!/bin/sh\necho ran >> '" + marker.toUtf8() + "'\nexec '" +
-                                  QFile::encodeName(QStandardPaths::findExecutable("ffmpeg")) +
-                                  "' \"$@\"\n";
-        QVERIFY(writeRaw(folder + "/ffmpeg", script, 0700));
-        input("a.flv");
-        input("b.flv");
-        f_->form->PushButton2_Click();
+        const QStringList queued{input("a.flv"), input("b.flv"), input("c.flv")};
+        f_->processes.onStarted = [&](qint64) {
+            if (f_->processes.starts.size() != 1)
+                return;
+            // The way a carry swaps rows, from the last row up to the first.
+            InputQueue& list = f_->list();
+            for (int row = list.count(); row > 1; --row) {
+                const QString above = list.text(row - 1);
+                list.setText(row - 1, list.text(row));
+                list.setText(row, above);
+            }
+        };
+        QVERIFY(f_->convert());
+        QStringList converted;
+        for (const auto& start : std::as_const(f_->processes.starts))
+            converted << start.arguments[1];
+        QCOMPARE(converted, queued);
+        QCOMPARE(f_->list().rows(), (QStringList{queued[2], queued[0], queued[1]}));
         QCOMPARE(messages(), QStringList{"Done."});
-        QCOMPARE(readRaw(marker), QByteArray("ran\nran\n"));
-        QVERIFY(isMpeg(out_ + "/a.mpg"));
-        QVERIFY(isMpeg(out_ + "/b.mpg"));
-        QVERIFY(!existsRaw(folder + "/ffmpeg"));
+        QCOMPARE(entries(out_), (QStringList{"a.mpg", "b.mpg", "c.mpg"}));
+    }
+
+    // The output box emptied during a run: the next file fails, nothing is written to "/".
+    void outputBoxEmptied()
+    {
+        input("a.flv");
+        const QString b = input("rootless-quorvane-test.flv");
+        f_->processes.onStarted = [&](qint64) {
+            if (f_->processes.starts.size() == 1)
+                f_->controls().setText1(QString());
+        };
+        QVERIFY(f_->convert());
+        QCOMPARE(messages(), QStringList{failed(2, {b + ": the output folder does not exist"})});
+        QVERIFY(!existsRaw("/rootless-quorvane-test.mpg"));
+        QCOMPARE(entries(out_), QStringList{"a.mpg"});
     }
 };
 

@@ -1,108 +1,62 @@
 #include "conversion/processrunner.h"
 
-#include "fakedialogs.h"
-#include "fakeplatform.h"
+#include "conversion/runprogress.h"
 #include "platform/pathcodec.h"
-#include "platform/posix/coreeventpump.h"
-#include "platform/posix/posixprocesslauncher.h"
-#include "platform/posix/systemclock.h"
+#include "platform/posix/posixchildprocess.h"
 #include "realconversion.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
 
-// Real processes, real time, real event loop.
-struct RealRig {
-    FakeDialogs dialogs;
-    FakeDesktop desktop;
-    PosixProcessLauncher processes;
-    SystemClock clock;
-    FakeCursorPosition cursor;
-    CoreEventPump events;
-    FakeProgramExit programExit;
-    FakeStyleSheetHost styleSheets;
-    Services services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets};
+class TextBar : public RunProgress
+{
+  public:
+    QStringList texts;
+    QString text;
+    double value = 0;
+    void setConverting(bool) override {}
+    void setBusy(bool) override {}
+    double progressValue() const override { return value; }
+    void setProgressValue(double v) override { value = v; }
+    QString progressText() const override { return text; }
+    void setProgressText(const QString& t) override
+    {
+        text = t;
+        if (texts.isEmpty() || texts.last() != t)
+            texts << t;
+    }
 };
+
+// Runs the command on the real child process and waits for its end in the event loop.
+ProcessRunner::Result runToEnd(const ConverterCommand& command, RunProgress* bar, int items)
+{
+    PosixChildProcess child;
+    ProcessRunner runner(child);
+    ProcessRunner::Result result;
+    bool ended = false;
+    result = runner.RunAndWait(command, bar, items, [&](const ProcessRunner::Result& r) {
+        result = r;
+        ended = true;
+    });
+    if (result.started) {
+        QDeadlineTimer deadline(60000);
+        while (!ended && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return result;
+}
 
 } // namespace
 
-// RunAndWait with the real launcher: exit codes, start errors, the exact argument vector.
+// The wait on real processes, in real time, on the real event loop.
 class TestE2EProcessRunner : public QObject
 {
     Q_OBJECT
   private slots:
-    void exitCodes_data()
-    {
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("success") << "exit 0" << 0;
-        QTest::newRow("failure") << "exit 3" << 3;
-        QTest::newRow("killed") << "kill -9 $$" << 128 + 9;
-        // The converter has no console: its standard streams are /dev/null.
-        QTest::newRow("streams are /dev/null")
-            << "for f in 0 1 2; do [ \"$(readlink /proc/$$/fd/$f)\" = /dev/null ] || exit 1; done"
-            << 0;
-        QTest::newRow("nothing to read") << "read line && exit 1; exit 0" << 0;
-    }
-    void exitCodes()
-    {
-        QFETCH(QString, script);
-        QFETCH(int, expected);
-        RealRig rig;
-        QCOMPARE(RunAndWait(rig.services, "/bin/sh", {"-c", script}, 0, nullptr, "", 0, 1),
-                 expected);
-    }
-
-    void startErrors_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("error");
-        QTest::newRow("missing") << "missing" << ENOENT;
-        QTest::newRow("empty program") << "empty" << ENOENT;
-        // Even root needs one execute bit.
-        QTest::newRow("not executable") << "noexec" << EACCES;
-        QTest::newRow("not a program") << "garbage" << ENOEXEC;
-        QTest::newRow("argument with NUL") << "nul" << EINVAL;
-    }
-    void startErrors()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, error);
-        QTemporaryDir dir;
-        QString program = dir.filePath("prog");
-        QStringList arguments;
-        if (kind == "missing") {
-            program = dir.filePath("missing");
-        } else if (kind == "empty") {
-            program.clear();
-        } else {
-            QFile f(program);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(kind == "nul" ? "#!/bin/sh\nexit 0\n" : "\x01\x02garbage\n");
-            f.close();
-            f.setPermissions(kind == "noexec" ? QFile::ReadOwner | QFile::WriteOwner
-                                              : QFile::ReadOwner | QFile::ExeOwner);
-            if (kind == "nul")
-                arguments << QString("a") + QChar(0) + "b";
-        }
-        RealRig rig;
-        FormControls bar;
-        bar.setProgressText("Processing: a.flv");
-        int changes = 0;
-        connect(&bar, &FormControls::progressChanged, &bar, [&] { ++changes; });
-        QCOMPARE(RunAndWait(rig.services, program, arguments, 0, &bar, "Processing: a.flv", 0, 1),
-                 -2147221504 + error);
-        QCOMPARE(changes, 0);
-    }
-
     // Every argument arrives exactly as given: no shell, no splitting, no quoting.
     void argumentsArriveIntact()
     {
@@ -118,12 +72,10 @@ class TestE2EProcessRunner : public QObject
                                     PathCodec::decode("/o/\xff\xfe bytes.mpg"),
                                     "",
                                     "  "};
-        RealRig rig;
-        const int code =
-            RunAndWait(rig.services, "/bin/sh",
-                       QStringList{"-c", "printf '%s\\0' \"$@\" > \"$0\"", record} + arguments, 0,
-                       nullptr, "", 0, 1);
-        QCOMPARE(code, 0);
+        const ProcessRunner::Result result = runToEnd(
+            {"/bin/sh", QStringList{"-c", "printf '%s\\0' \"$@\" > \"$0\"", record} + arguments},
+            nullptr, 1);
+        QCOMPARE(result.exitCode(), 0);
         QByteArray expected;
         for (const QString& a : arguments)
             expected += PathCodec::encode(a) + '\0';
@@ -131,26 +83,31 @@ class TestE2EProcessRunner : public QObject
         QVERIFY(!QFileInfo::exists(dir.filePath("pwned")));
     }
 
+    void startFailure()
+    {
+        TextBar bar;
+        bar.text = "Processing: a.flv";
+        const ProcessRunner::Result result = runToEnd({"/nonexistent/ffmpeg", {}}, &bar, 1);
+        QVERIFY(!result.started);
+        QCOMPARE(result.exitCode(), -2147221504 + ENOENT);
+        QVERIFY(bar.texts.isEmpty());
+    }
+
     // About six seconds of real waiting shows the counter behind the file's text.
     void counterAfterFiveSeconds()
     {
-        RealRig rig;
-        FormControls bar;
+        TextBar bar;
         const QString base = "Processing: clip.flv";
-        bar.setProgressText(base);
-        QStringList texts;
-        connect(&bar, &FormControls::progressChanged, &bar, [&] {
-            if (texts.isEmpty() || texts.last() != bar.progressText())
-                texts << bar.progressText();
-        });
-        QCOMPARE(RunAndWait(rig.services, "/bin/sleep", {"6"}, 0, &bar, base, 33, 3), 0);
-        QVERIFY2(texts.size() >= 3, qPrintable(texts.join(" | ")));
-        QCOMPARE(texts.first(), base + ", Please wait.. 0");
-        QCOMPARE(texts[1], base + ", Please wait.. 1");
-        QVERIFY(texts[texts.size() - 2].startsWith(base + ", Please wait.. "));
-        QCOMPARE(texts.last(), base);
-        QCOMPARE(bar.progressText(), base);
-        QCOMPARE(bar.progressValue(), 33.0);
+        bar.text = base;
+        bar.value = 33;
+        const ProcessRunner::Result result = runToEnd({"/bin/sleep", {"6"}}, &bar, 3);
+        QCOMPARE(result.exitCode(), 0);
+        QVERIFY2(bar.texts.size() >= 3, qPrintable(bar.texts.join(" | ")));
+        QCOMPARE(bar.texts.first(), base + ", Please wait.. 0");
+        QCOMPARE(bar.texts[1], base + ", Please wait.. 1");
+        QVERIFY(bar.texts[bar.texts.size() - 2].startsWith(base + ", Please wait.. "));
+        QCOMPARE(bar.texts.last(), base);
+        QCOMPARE(bar.value, 33.0);
     }
 };
 

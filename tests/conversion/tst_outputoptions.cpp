@@ -155,10 +155,8 @@ class TestOutputOptions : public QObject
     {
         TestForm tf;
         FailingSettings settings;
-        FormControls controls;
-        ListViewModel list;
-        FormContext context{controls, list, settings, tf.services, tf.programFolder};
-        OutputOptions options(context);
+        FormState controls;
+        OutputOptions options(settings, tf.dialogs, controls);
 
         // The unguarded handlers report nothing, and the window still follows the choice.
         controls.setOption2(true);

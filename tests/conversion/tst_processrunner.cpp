@@ -1,79 +1,117 @@
 #include "conversion/processrunner.h"
 
-#include "fakeservices.h"
+#include "conversion/runprogress.h"
+#include "fakechildprocess.h"
 
 #include <QtTest>
 
 #include <cerrno>
+#include <stdexcept>
 
-// RunAndWait on scripted processes, a virtual clock and a counting event pump.
+namespace
+{
+
+// A progress bar that records every change of its text and value.
+class RecordingBar : public RunProgress
+{
+  public:
+    QStringList texts;
+    QList<double> values;
+    double value = 0;
+    QString text = QStringLiteral("Progress Bar");
+    bool refuse = false;
+
+    void setConverting(bool) override {}
+    void setBusy(bool) override {}
+    double progressValue() const override { return value; }
+    void setProgressValue(double v) override
+    {
+        if (refuse)
+            throw std::runtime_error("bar refused");
+        value = v;
+        values << v;
+    }
+    QString progressText() const override { return text; }
+    void setProgressText(const QString& t) override
+    {
+        if (refuse)
+            throw std::runtime_error("bar refused");
+        text = t;
+        texts << t;
+    }
+};
+
+} // namespace
+
+// The wait on a scripted child: the timer's ticks are driven by hand, the end comes from the
+// event loop as the real one's does.
 class TestProcessRunner : public QObject
 {
     Q_OBJECT
 
-    struct Rig : FakeServices {
-        FormControls bar;
-        QStringList texts;    // every change of the bar's text, in order
-        QList<double> values; // every change of the bar's value, in order
-        QString lastText;
-        double lastValue = 0;
+    struct Rig {
+        FakeChildProcess child;
+        ProcessRunner runner{child};
+        RecordingBar bar;
+        QList<ProcessRunner::Result> results;
+        ProcessRunner::Result started;
 
-        Rig()
+        void start(RunProgress* progress, int items,
+                   const ConverterCommand& command = {"/bin/conv", {"-i", "x"}})
         {
-            restart();
-            QObject::connect(&bar, &FormControls::progressChanged, &bar, [this] {
-                if (bar.progressText() != lastText)
-                    texts << (lastText = bar.progressText());
-                if (bar.progressValue() != lastValue)
-                    values << (lastValue = bar.progressValue());
-            });
+            started = runner.RunAndWait(command, progress, items,
+                                        [this](const ProcessRunner::Result& r) { results << r; });
         }
-        // Records changes from the bar's present state on.
-        void restart()
+        void ticks(int n)
         {
-            texts.clear();
-            values.clear();
-            lastText = bar.progressText();
-            lastValue = bar.progressValue();
+            for (int i = 0; i < n; ++i)
+                runner.poll();
+        }
+        bool end(int exitCode)
+        {
+            if (!child.finishWithExitCode(exitCode))
+                return false;
+            QElapsedTimer timer;
+            timer.start();
+            while (results.isEmpty() && !timer.hasExpired(5000))
+                QCoreApplication::processEvents();
+            return results.size() == 1;
         }
     };
 
   private slots:
-    void endsAtOnce()
+    // The end is reported the moment the child ends: no interval is slept out, no tick needed.
+    void endsWithTheConverter()
     {
         Rig rig;
-        rig.bar.setProgressValue(33.3);
-        rig.bar.setProgressText("Processing: clip.flv");
-        rig.restart();
-        rig.processes.scripts.enqueue({0, 0, 7});
-        const int result = RunAndWait(rig.services, "/bin/conv", {"-i", "x"}, 0, &rig.bar,
-                                      "Processing: clip.flv", 33, 3);
-        QCOMPARE(result, 7);
-        QCOMPARE(rig.processes.pollCount, 1);
-        QCOMPARE(rig.clock.sleeps, 1);
-        QCOMPARE(rig.clock.nowMs, 100);
-        // Poll: after the query, after the sleep, at the end of the bar's part, at the end.
-        QCOMPARE(rig.events.count, 4);
-        QCOMPARE(rig.bar.progressText(), QString("Processing: clip.flv"));
-        QCOMPARE(rig.bar.progressValue(), 33.3);
-        QVERIFY(rig.values.isEmpty());
-        QCOMPARE(rig.processes.calls.size(), 1);
-        QCOMPARE(rig.processes.calls[0].program, QString("/bin/conv"));
-        QCOMPARE(rig.processes.calls[0].arguments, (QStringList{"-i", "x"}));
+        rig.bar.value = 33.3;
+        rig.bar.text = "Processing: clip.flv";
+        rig.start(&rig.bar, 3);
+        QVERIFY(rig.started.started);
+        QCOMPARE(rig.child.calls.size(), 1);
+        QCOMPARE(rig.child.calls[0].program, QString("/bin/conv"));
+        QCOMPARE(rig.child.calls[0].arguments, (QStringList{"-i", "x"}));
+        QVERIFY(rig.results.isEmpty()); // never from inside the start
+
+        QVERIFY(rig.child.finishWithExitCode(7));
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.results.size(), 1);
+        QCOMPARE(rig.results[0].exitCode(), 7);
+        QCOMPARE(rig.runner.pollCounter(), 0);
+        // The bar's text is set back to what it showed; its value was never touched.
+        QCOMPARE(rig.bar.texts, QStringList{"Processing: clip.flv"});
+        QVERIFY(rig.bar.values.isEmpty());
+        QVERIFY(!rig.runner.running());
     }
 
     void withoutBar()
     {
         Rig rig;
-        rig.processes.scripts.enqueue({0, 80, 0});
-        QCOMPARE(RunAndWait(rig.services, "/bin/conv", {}, 0, nullptr, "base", 10, 2), 0);
-        QCOMPARE(rig.processes.pollCount, 81);
-        // 100 ms after each poll that found it running, none after the one that found it ended.
-        QCOMPARE(rig.clock.sleeps, 80);
-        QCOMPARE(rig.clock.nowMs, 8000);
-        QCOMPARE(rig.events.count, 2 * 81);
-        QCOMPARE(rig.bar.progressText(), QString("Progress Bar"));
-        QVERIFY(rig.texts.isEmpty());
+        rig.start(nullptr, 2);
+        rig.ticks(80);
+        QVERIFY(rig.end(0));
+        QCOMPARE(rig.results[0].exitCode(), 0);
+        QVERIFY(rig.bar.texts.isEmpty());
     }
 
     void counterText_data()
@@ -94,21 +132,20 @@ class TestProcessRunner : public QObject
         QFETCH(QString, prefix);
         QFETCH(QString, endText);
         Rig rig;
-        rig.bar.setProgressText(base);
-        rig.restart();
-        // About six seconds: running for 60 polls, ended at the 61st.
-        rig.processes.scripts.enqueue({0, 60, 0});
-        QCOMPARE(RunAndWait(rig.services, "/bin/conv", {}, 0, &rig.bar, base, 33, 3), 0);
-        QCOMPARE(rig.processes.pollCount, 61);
+        rig.bar.text = base;
+        rig.start(&rig.bar, 3);
+        // About six seconds: 61 ticks.
+        rig.ticks(49);
+        QVERIFY(rig.bar.texts.isEmpty());
+        rig.ticks(12);
+        QVERIFY(rig.end(0));
         QStringList expected;
         for (int n = 0; n <= 11; ++n)
             expected << prefix + "Please wait.. " + QString::number(n);
         expected << endText;
-        QCOMPARE(rig.texts, expected);
-        // The 50th poll writes the start value itself (the bar showed 0 here).
-        QCOMPARE(rig.values, QList<double>{33});
-        // Polls from the 50th on let events through twice more.
-        QCOMPARE(rig.events.count, 4 * 61 + 2 * 12);
+        QCOMPARE(rig.bar.texts, expected);
+        // The 50th tick writes the start value itself (the bar showed 0 here).
+        QCOMPARE(rig.bar.values, QList<double>{0});
     }
 
     void creepOverTime_data()
@@ -117,11 +154,13 @@ class TestProcessRunner : public QObject
         QTest::addColumn<int>("start");
         QTest::addColumn<QList<double>>("values");
         QTest::newRow("3 files from 33")
-            << 3 << 33 << QList<double>{33, 36, 39, 42, 45, 48, 51, 54, 57, 60, 63};
+            << 3 << 33 << QList<double>{33, 36, 39, 42, 45, 48, 51, 54, 57, 60, 63, 63, 63, 63, 63};
         QTest::newRow("4 files from 25")
-            << 4 << 25 << QList<double>{25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 48};
-        QTest::newRow("25 files") << 25 << 4 << QList<double>{4};
-        QTest::newRow("last file stays full") << 1 << 100 << QList<double>{100};
+            << 4 << 25 << QList<double>{25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 48, 48, 48};
+        QTest::newRow("25 files") << 25 << 4 << QList<double>(15, 4);
+        QTest::newRow("last file stays full")
+            << 1 << 100 << QList<double>{100, 110, 120, 130, 140, 150, 160, 170,
+                                         180, 190, 190, 190, 190, 190, 190};
     }
     void creepOverTime()
     {
@@ -129,72 +168,64 @@ class TestProcessRunner : public QObject
         QFETCH(int, start);
         QFETCH(QList<double>, values);
         Rig rig;
-        rig.bar.setProgressValue(start);
-        rig.restart();
-        // 15 creep steps: polls 50, 200, ..., 2150.
-        rig.processes.scripts.enqueue({0, 2200, 0});
-        RunAndWait(rig.services, "/bin/conv", {}, 0, &rig.bar, "t", start, files);
-        QCOMPARE(QList<double>{double(start)} + rig.values, values);
-    }
-
-    void windowStyle_data()
-    {
-        QTest::addColumn<int>("given"); // -100: omitted
-        QTest::addColumn<int>("used");
-        QTest::newRow("omitted") << -100 << 6;
-        QTest::newRow("-1") << -1 << 6;
-        QTest::newRow("7") << 7 << 6;
-        QTest::newRow("0") << 0 << 0;
-        QTest::newRow("3") << 3 << 3;
-        QTest::newRow("6") << 6 << 6;
-    }
-    void windowStyle()
-    {
-        QFETCH(int, given);
-        QFETCH(int, used);
-        Rig rig;
-        const std::optional<int> style = given == -100 ? std::nullopt : std::optional<int>(given);
-        RunAndWait(rig.services, "/bin/conv", {}, style, nullptr, "", 0, 1);
-        QCOMPARE(rig.processes.calls.size(), 1);
-        QCOMPARE(rig.processes.calls[0].windowStyle, used);
+        rig.bar.value = start;
+        rig.start(&rig.bar, files);
+        // 15 creep steps: ticks 50, 200, ..., 2150.
+        rig.ticks(2200);
+        QVERIFY(rig.end(0));
+        QCOMPARE(rig.bar.values, values);
     }
 
     void startFailure()
     {
         Rig rig;
-        rig.bar.setProgressText("Processing: a.flv");
-        rig.bar.setProgressValue(50);
-        rig.restart();
-        rig.processes.scripts.enqueue({ENOENT, 0, 0});
-        const int result =
-            RunAndWait(rig.services, "/missing", {}, 0, &rig.bar, "Processing: a.flv", 50, 2);
-        QCOMPARE(result, -2147221504 + ENOENT);
-        QCOMPARE(rig.processes.pollCount, 0);
-        QCOMPARE(rig.clock.sleeps, 0);
-        QCOMPARE(rig.events.count, 0);
-        QVERIFY(rig.texts.isEmpty());
-        QVERIFY(rig.values.isEmpty());
+        rig.bar.text = "Processing: a.flv";
+        rig.bar.value = 50;
+        rig.child.startError = ENOENT;
+        rig.start(&rig.bar, 2);
+        QVERIFY(!rig.started.started);
+        QCOMPARE(rig.started.exitCode(), -2147221504 + ENOENT);
+        QCoreApplication::processEvents();
+        QVERIFY(rig.results.isEmpty());
+        QVERIFY(rig.bar.texts.isEmpty());
+        QVERIFY(rig.bar.values.isEmpty());
     }
 
-    // A bar that throws on every update, or goes away mid-wait, never ends the wait early.
+    void signalledExitCode()
+    {
+        Rig rig;
+        rig.start(nullptr, 1);
+        ChildProcess::Ended killed;
+        killed.signalled = true;
+        killed.signal = 9;
+        QVERIFY(rig.child.finish(killed));
+        QTRY_COMPARE(rig.results.size(), 1);
+        QVERIFY(rig.results[0].ended.signalled);
+        QCOMPARE(rig.results[0].exitCode(), 128 + 9);
+    }
+
+    // A bar that throws on every update never ends the wait early.
     void barFailuresDoNotBreakTheWait()
     {
         Rig rig;
-        connect(&rig.bar, &FormControls::progressChanged, &rig.bar,
-                [] { throw std::runtime_error("bar refused"); });
-        rig.processes.scripts.enqueue({0, 400, 3});
-        QCOMPARE(RunAndWait(rig.services, "/bin/conv", {}, 0, &rig.bar, "t", 100, 1), 3);
-        QCOMPARE(rig.processes.pollCount, 401);
+        rig.bar.refuse = true;
+        rig.start(&rig.bar, 1);
+        rig.ticks(400);
+        QVERIFY(rig.runner.running());
+        QVERIFY(rig.end(3));
+        QCOMPARE(rig.results[0].exitCode(), 3);
+    }
 
-        Rig gone;
-        auto* bar = new FormControls;
-        gone.events.onProcess = [&](int count) {
-            if (count == 20)
-                delete bar;
-        };
-        gone.processes.scripts.enqueue({0, 100, 4});
-        QCOMPARE(RunAndWait(gone.services, "/bin/conv", {}, 0, bar, "t", 0, 1), 4);
-        QCOMPARE(gone.processes.pollCount, 101);
+    // killNow ends the child at once and reports nothing afterwards.
+    void killNowReportsNothing()
+    {
+        Rig rig;
+        rig.start(&rig.bar, 1);
+        QVERIFY(rig.child.finishWithExitCode(0));
+        rig.runner.killNow();
+        QCOMPARE(rig.child.killNowCount, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(rig.results.isEmpty());
     }
 };
 

@@ -4,7 +4,6 @@
 #include "platform/cursorposition.h"
 #include "platform/desktop.h"
 #include "platform/eventpump.h"
-#include "platform/processlauncher.h"
 #include "platform/programexit.h"
 #include "platform/stylesheethost.h"
 
@@ -29,50 +28,13 @@ class FakeDesktop : public Desktop
     }
 };
 
-// Scripted processes: each start takes the next script (or a default that runs for
-// `defaultPolls` polls and exits with 0).
-class FakeProcessLauncher : public ProcessLauncher
-{
-  public:
-    struct Script {
-        int startError = 0; // non-zero: the start fails with this errno
-        int pollsRunning = 0;
-        int exitCode = 0;
-    };
-    struct Call {
-        QString program;
-        QStringList arguments;
-        int windowStyle = 0;
-    };
-    QList<Call> calls;
-    QQueue<Script> scripts;
-    int pollCount = 0;
-
-    Started start(const QString& program, const QStringList& arguments, int windowStyle) override;
-    Status poll(std::int64_t id) override;
-
-  private:
-    QMap<std::int64_t, Script> running_;
-    std::int64_t nextId_ = 100;
-};
-
-// Sleeps advance a virtual clock; random numbers come from a queue.
+// Random numbers come from a queue.
 class FakeClock : public Clock
 {
   public:
-    qint64 nowMs = 0;
-    int sleeps = 0;
     bool seeded = false;
     QQueue<int> randoms; // default: low
-    std::function<void()> onSleep;
 
-    void sleepMs(int ms) override
-    {
-        nowMs += ms;
-        ++sleeps;
-        if (onSleep)
-            onSleep();
-    }
     void seedFromTime() override { seeded = true; }
     int randomInt(int low, int) override { return randoms.isEmpty() ? low : randoms.dequeue(); }
 };

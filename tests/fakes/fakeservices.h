@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakechildprocess.h"
 #include "fakedialogs.h"
 #include "fakeplatform.h"
 #include "platform/services.h"
@@ -8,11 +9,11 @@
 struct FakeServices {
     FakeDialogs dialogs;
     FakeDesktop desktop;
-    FakeProcessLauncher processes;
+    FakeChildProcess child;
     FakeClock clock;
     FakeCursorPosition cursor;
     FakeEventPump events;
     FakeProgramExit programExit;
     FakeStyleSheetHost styleSheets;
-    Services services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets};
+    Services services{dialogs, desktop, child, clock, cursor, events, programExit, styleSheets};
 };

@@ -17,7 +17,7 @@ struct TestForm : FakeServices {
     std::unique_ptr<Form1> form;
 
     TestForm();
-    FormContext& context() { return form->context(); }
-    FormControls& controls() { return form->controls(); }
-    ListViewModel& list() { return form->list(); }
+    FormState& controls() { return form->controls(); }
+    InputQueue& list() { return form->queue(); }
+    ListModel& model() { return form->list(); }
 };

@@ -67,7 +67,7 @@ class TestDropAdder : public QObject
         TestTree tree;
         fill(tree);
         TestForm form;
-        QList<int> pointers;
+        QList<Pointer> pointers;
         form.events.onProcess = [&](int) { pointers << form.controls().pointer(); };
         QStringList paths;
         for (const QString& rel : dropped)
@@ -75,7 +75,7 @@ class TestDropAdder : public QObject
         form.form->dropAdder().ListView1_OLEDragDrop(paths);
         QCOMPARE(rows(form, tree), expected);
         // No hourglass and no message.
-        QCOMPARE(pointers.count(0), pointers.size());
+        QCOMPARE(pointers.count(Pointer::Arrow), pointers.size());
         QVERIFY(form.dialogs.messages.isEmpty());
     }
 

@@ -1,6 +1,7 @@
+#include "conversion/convertercommand.h"
 #include "filelist/samplefiles.h"
 #include "platform/posix/coreeventpump.h"
-#include "platform/posix/posixprocesslauncher.h"
+#include "platform/posix/posixchildprocess.h"
 #include "platform/posix/systemclock.h"
 #include "testform.h"
 
@@ -135,8 +136,9 @@ class TestSampleClips : public QObject
             out.filePath(QFileInfo(name).completeBaseName() + (avi ? ".avi" : ".mpg"));
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-i"), input, QStringLiteral("-r"),
-                                           QStringLiteral("29.97"), QStringLiteral("-y"), output});
+        const ConverterCommand command =
+            MakeConverterCommand(QStringLiteral("ffmpeg"), input, output);
+        p.start(command.program, command.arguments);
         p.closeWriteChannel();
         QVERIFY(p.waitForFinished(120000));
         QVERIFY2(p.exitCode() == 0, p.readAll().constData());
@@ -154,23 +156,25 @@ class TestSampleClips : public QObject
     {
         QFETCH(bool, avi);
         TestForm t;
-        PosixProcessLauncher processes;
+        PosixChildProcess child;
         SystemClock clock;
         CoreEventPump events;
-        Services services{t.dialogs, t.desktop, processes,     clock,
+        Services services{t.dialogs, t.desktop, child,         clock,
                           t.cursor,  events,    t.programExit, t.styleSheets};
         Form1 form(services, t.settings, QStringLiteral(QUORVANE_PROGRAM_DIR));
-        SampleFiles(form.context()).BuildSampleSnapshot();
+        form.samples().BuildSampleSnapshot();
         form.PushButton8_Click();
         const QStringList names = shippedSamples();
-        QCOMPARE(form.list().count(), names.size());
+        QCOMPARE(form.queue().count(), names.size());
 
         QTemporaryDir out;
         form.controls().setText1(out.path());
         form.controls().setOption1(true);
         form.controls().setOptAVI(avi);
         t.dialogs.messages.clear();
+        QSignalSpy ended(&form.conversion(), &ConversionRun::runEnded);
         form.PushButton2_Click();
+        QVERIFY(ended.wait(300000));
 
         QCOMPARE(t.dialogs.messages.last().text, QStringLiteral("Done."));
         for (const QString& name : names) {

@@ -30,6 +30,12 @@ void fill(const TestTree& tree)
 const QStringList FlvRows{".hidlink.flv", "a.flv",       "CLIP.FLV",      "Other/f.FLV",
                           "sub/c.flv",    "Видео/v.flv", "sub/deep/e.flv"};
 
+// The command on a form's fakes, with its own title.
+struct Rig : TestForm {
+    FolderAdder adder{dialogs,    settings, events,
+                      controls(), list(),   QStringLiteral("Quorvane Title")};
+};
+
 QStringList rows(TestForm& form, const TestTree& tree)
 {
     QStringList out;
@@ -39,11 +45,11 @@ QStringList rows(TestForm& form, const TestTree& tree)
 }
 
 // One click with the given answers.
-void click(TestForm& form, const QString& extension, const QString& folder)
+void click(Rig& form, const QString& extension, const QString& folder)
 {
     form.dialogs.inputAnswers.enqueue(extension);
     form.dialogs.pickAnswers.enqueue(folder);
-    form.form->PushButton3_Click();
+    form.adder.PushButton3_Click();
 }
 
 // Inside a tree made the root "/": choose "/" and print the walk list and the queue.
@@ -51,9 +57,9 @@ int runRootChild(const QString& tree)
 {
     if (::chroot(PathCodec::encode(tree).constData()) != 0 || ::chdir("/") != 0)
         return 2;
-    TestForm form;
+    Rig form;
     QStringList walkList{"//"};
-    FolderWalk(form.services).GetSubDirectories2016(walkList, true);
+    FolderWalk(form.dialogs, form.events).GetSubDirectories2016(walkList, true);
     for (const QString& entry : walkList)
         std::printf("walk %s\n", PathCodec::encode(entry).constData());
     click(form, "flv", "/");
@@ -92,9 +98,8 @@ class TestFolderAdder : public QObject
         QFETCH(QStringList, expected);
         TestTree tree;
         fill(tree);
-        TestForm form;
-        form.controls().setAppTitle("Quorvane Title");
-        QList<int> pointers;
+        Rig form;
+        QList<Pointer> pointers;
         form.events.onProcess = [&](int) { pointers << form.controls().pointer(); };
 
         click(form, extension, tree.root());
@@ -112,8 +117,8 @@ class TestFolderAdder : public QObject
         QCOMPARE(form.settings.Get("LastFolder", "?"), tree.root());
         // The hourglass shows for the whole walk, and nothing else is shown.
         QVERIFY(!pointers.isEmpty());
-        QCOMPARE(pointers.count(11), pointers.size());
-        QCOMPARE(form.controls().pointer(), 0);
+        QCOMPARE(pointers.count(Pointer::Busy), pointers.size());
+        QCOMPARE(form.controls().pointer(), Pointer::Arrow);
         QVERIFY(form.dialogs.messages.isEmpty());
     }
 
@@ -121,11 +126,11 @@ class TestFolderAdder : public QObject
     {
         TestTree tree;
         fill(tree);
-        TestForm form;
+        Rig form;
         click(form, " Flv", tree.root());
         click(form, "", tree.root());
         click(form, ".flv", tree.root());
-        form.form->PushButton3_Click();
+        form.adder.PushButton3_Click();
         QCOMPARE(form.dialogs.inputs.size(), 4);
         QCOMPARE(form.dialogs.inputs[0].defaultAnswer, QStringLiteral("flv"));
         QCOMPARE(form.dialogs.inputs[1].defaultAnswer, QStringLiteral(" Flv"));
@@ -136,20 +141,20 @@ class TestFolderAdder : public QObject
 
     void cancelInTheInputBoxChangesNothing()
     {
-        TestForm form;
+        Rig form;
         form.settings.Save("LastFolder", "/old");
         click(form, "", "/never/asked");
         QVERIFY(form.dialogs.picks.isEmpty());
         QCOMPARE(form.settings.Get("Extension", "unset"), QStringLiteral("unset"));
         QCOMPARE(form.settings.Get("LastFolder", "?"), QStringLiteral("/old"));
         QCOMPARE(form.list().count(), 0);
-        QCOMPARE(form.controls().pointer(), 0);
+        QCOMPARE(form.controls().pointer(), Pointer::Arrow);
         QVERIFY(form.dialogs.messages.isEmpty());
     }
 
     void cancelInThePickerKeepsTheExtensionOnly()
     {
-        TestForm form;
+        Rig form;
         form.settings.Save("LastFolder", "/old");
         click(form, "avi", "");
         QCOMPARE(form.dialogs.picks.size(), 1);
@@ -157,7 +162,7 @@ class TestFolderAdder : public QObject
         QCOMPARE(form.settings.Get("Extension", "?"), QStringLiteral("avi"));
         QCOMPARE(form.settings.Get("LastFolder", "?"), QStringLiteral("/old"));
         QCOMPARE(form.list().count(), 0);
-        QCOMPARE(form.controls().pointer(), 0);
+        QCOMPARE(form.controls().pointer(), Pointer::Arrow);
         QVERIFY(form.dialogs.messages.isEmpty());
     }
 
@@ -165,7 +170,7 @@ class TestFolderAdder : public QObject
     {
         TestTree tree;
         fill(tree);
-        TestForm form;
+        Rig form;
         click(form, "flv", tree.root());
         click(form, "flv", tree.root());
         QCOMPARE(form.dialogs.picks[1].startFolder, tree.root());
@@ -178,7 +183,7 @@ class TestFolderAdder : public QObject
     {
         TestTree tree;
         fill(tree);
-        TestForm form;
+        Rig form;
         click(form, "flv", tree.root() + '/');
         QCOMPARE(rows(form, tree), FlvRows);
     }
@@ -214,7 +219,7 @@ class TestFolderAdder : public QObject
         fill(tree);
         QStringList walkList;
         const int walkYields = WalkYields(tree.root() + '/', &walkList);
-        TestForm form;
+        Rig form;
         QList<int> queued;
         form.events.onProcess = [&](int count) {
             if (count > walkYields)
@@ -224,7 +229,7 @@ class TestFolderAdder : public QObject
         QCOMPARE(walkList.size(), 5);
         // Root (3 files), Other, sub, Видео, sub/deep.
         QCOMPARE(queued, (QList<int>{0, 3, 4, 5, 6}));
-        QCOMPARE(form.list().rowCount(), FlvRows.size());
+        QCOMPARE(form.model().rowCount(), FlvRows.size());
     }
 
     // A folder that goes away after the walk: its listing is reported, the others still come.
@@ -233,7 +238,7 @@ class TestFolderAdder : public QObject
         TestTree tree;
         fill(tree);
         const int walkYields = WalkYields(tree.root() + '/');
-        TestForm form;
+        Rig form;
         form.events.onProcess = [&](int count) {
             if (count == walkYields)
                 QDir(tree.path("Other")).removeRecursively();
@@ -245,7 +250,7 @@ class TestFolderAdder : public QObject
         QCOMPARE(form.dialogs.messages.size(), 1);
         QVERIFY(form.dialogs.messages[0].text.contains(
             "\r\nin Kelvardo2021/08/31.Form1.PushButton3_Click at line 124\r\r"));
-        QCOMPARE(form.controls().pointer(), 0);
+        QCOMPARE(form.controls().pointer(), Pointer::Arrow);
     }
 };
 

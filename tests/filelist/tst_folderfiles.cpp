@@ -1,6 +1,7 @@
 #include "filelist/folderfiles.h"
 
 #include "platform/apperror.h"
+#include "platform/filesystem.h"
 #include "treegen.h"
 
 #include <QtTest>
@@ -122,14 +123,14 @@ class TestFolderFiles : public QObject
         QFETCH(bool, existing);
         TestTree tree;
         fill(tree);
-        QCOMPARE(IsExistingFile(tree.root() + '/' + rel), existing);
+        QCOMPARE(FileSystem::IsRegularFile(tree.root() + '/' + rel), existing);
     }
 
     void isExistingFileOutsideTheTree()
     {
-        QVERIFY(!IsExistingFile(QString()));
-        QVERIFY(!IsExistingFile("/dev/null"));
-        QVERIFY(!IsExistingFile("/"));
+        QVERIFY(!FileSystem::IsRegularFile(QString()));
+        QVERIFY(!FileSystem::IsRegularFile("/dev/null"));
+        QVERIFY(!FileSystem::IsRegularFile("/"));
     }
 
     void hiddenArchiveValue_data()

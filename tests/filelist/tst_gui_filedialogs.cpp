@@ -38,11 +38,6 @@ void touch(const QString& path)
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-QStringList rowsOf(ListViewModel& list)
-{
-    return QStringList(list.rows().begin(), list.rows().end());
-}
-
 } // namespace
 
 class TestGuiFileDialogs : public QObject
@@ -134,7 +129,7 @@ class TestGuiFileDialogs : public QObject
             touch(base + "/" + name);
 
         QtDialogs dialogs;
-        Services services{dialogs,   tf.desktop, tf.processes,   tf.clock,
+        Services services{dialogs,   tf.desktop, tf.child,       tf.clock,
                           tf.cursor, tf.events,  tf.programExit, tf.styleSheets};
         Form1 form(services, tf.settings, tf.programFolder);
         QString title;
@@ -160,7 +155,7 @@ class TestGuiFileDialogs : public QObject
         QStringList full;
         for (const QString& path : expected)
             full << base + path;
-        QCOMPARE(rowsOf(form.list()), full);
+        QCOMPARE(form.queue().rows(), full);
         QVERIFY(tf.dialogs.messages.isEmpty());
     }
 };

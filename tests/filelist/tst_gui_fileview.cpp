@@ -1,5 +1,6 @@
+#include "app/listmodel.h"
 #include "app/widgets/fileview.h"
-#include "filelist/filelist.h"
+#include "filelist/inputqueue.h"
 #include "platform/pathcodec.h"
 #include "testform.h"
 
@@ -17,11 +18,6 @@
 namespace
 {
 
-QStringList rowsOf(ListViewModel& list)
-{
-    return QStringList(list.rows().begin(), list.rows().end());
-}
-
 // A list with its column set up as the load step does, shown on the offscreen screen.
 struct Shown {
     TestForm tf;
@@ -29,18 +25,18 @@ struct Shown {
 
     explicit Shown(const QStringList& paths = {})
     {
-        tf.list().addColumn(QLatin1String(ListViewModel::ColumnTitle));
-        tf.list().setColumnWidthTwips(1, 7000);
+        tf.model().addColumn(QLatin1String(ListModel::ColumnTitle));
+        tf.model().setColumnWidthTwips(1, 7000);
         for (const QString& path : paths)
-            FileList(tf.context()).AddPath(path);
+            tf.list().AddPath(path);
         view.resize(520, 169);
         view.show();
     }
     QWidget* viewport() { return view.viewport(); }
-    QPoint centreOf(int row) { return view.visualRect(tf.list().index(row - 1)).center(); }
+    QPoint centreOf(int row) { return view.visualRect(tf.model().index(row - 1)).center(); }
     QPoint belowTheRows()
     {
-        const QRect last = view.visualRect(tf.list().index(tf.list().count() - 1));
+        const QRect last = view.visualRect(tf.model().index(tf.list().count() - 1));
         return QPoint(last.center().x(), last.bottom() + 20);
     }
 };
@@ -133,7 +129,7 @@ class TestGuiFileView : public QObject
         QTest::keyClick(&s.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         const QStringList expected = removes ? QStringList{"/v/a.flv", "/v/c.flv"}
                                              : QStringList{"/v/a.flv", "/v/b.flv", "/v/c.flv"};
-        QCOMPARE(rowsOf(s.tf.list()), expected);
+        QCOMPARE(s.tf.list().rows(), expected);
         if (removes) {
             QCOMPARE(s.tf.list().selected(), 0);
             QVERIFY(s.view.selectionModel()->selectedRows().isEmpty());
@@ -143,15 +139,50 @@ class TestGuiFileView : public QObject
         }
     }
 
+    // Delete and Backspace act only on a highlighted row: what deselects the row on screen
+    // deselects it for the logic too.
+    void deselectedRowStays_data()
+    {
+        QTest::addColumn<QString>("deselect");
+        QTest::addColumn<int>("key");
+        for (const char* how : {"ctrl+click", "ctrl+space"}) {
+            QTest::addRow("%s, Delete", how) << how << int(Qt::Key_Delete);
+            QTest::addRow("%s, Backspace", how) << how << int(Qt::Key_Backspace);
+        }
+    }
+    void deselectedRowStays()
+    {
+        QFETCH(QString, deselect);
+        QFETCH(int, key);
+        Shown s(SixRows);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(3));
+        QCOMPARE(s.tf.list().selected(), 3);
+        if (deselect == QLatin1String("ctrl+click"))
+            QTest::mouseClick(s.viewport(), Qt::LeftButton, Qt::ControlModifier, s.centreOf(3));
+        else
+            QTest::keyClick(&s.view, Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(s.view.selectionModel()->selectedRows().isEmpty());
+        QCOMPARE(s.tf.list().selected(), 0);
+        QTest::keyClick(&s.view, Qt::Key(key));
+        QCOMPARE(s.tf.list().rows(), SixRows);
+        // Clicking it again highlights it, and Delete takes it out.
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(3));
+        QCOMPARE(s.tf.list().selected(), 3);
+        QTest::keyClick(&s.view, Qt::Key_Delete);
+        QCOMPARE(s.tf.list().count(), 5);
+        QVERIFY(!s.tf.list().rows().contains("/v/c.flv"));
+    }
+
     void deleteDoesNothingWhileBusy()
     {
         Shown s(SixRows);
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
-        s.tf.controls().setPointer(FormControls::PointerBusy);
+        s.tf.controls().setPointer(Pointer::Busy);
         doubleClick(s.viewport(), s.centreOf(3));
         QCOMPARE(s.tf.list().selected(), 3);
         QTest::keyClick(&s.view, Qt::Key_Delete);
-        QCOMPARE(rowsOf(s.tf.list()), SixRows);
+        QCOMPARE(s.tf.list().rows(), SixRows);
     }
 
     void doubleClickRemovesTheRow()
@@ -159,7 +190,7 @@ class TestGuiFileView : public QObject
         Shown s(SixRows);
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
         doubleClick(s.viewport(), s.centreOf(4));
-        QCOMPARE(rowsOf(s.tf.list()),
+        QCOMPARE(s.tf.list().rows(),
                  (QStringList{"/v/a.flv", "/v/b.flv", "/v/c.flv", "/v/e.flv", "/v/f.flv"}));
         QCOMPARE(s.tf.list().selected(), 0);
         QVERIFY(!s.tf.controls().listCarryPointer());
@@ -210,18 +241,18 @@ class TestGuiFileView : public QObject
         s.tf.cursor.pos = QPoint(0, 330);
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
 
-        s.tf.controls().setPointer(FormControls::PointerHand);
+        s.tf.controls().setPointer(Pointer::Hand);
         QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.centreOf(2));
         QCOMPARE(s.tf.list().selected(), 2);
         QVERIFY(s.tf.controls().listCarryPointer());
         QCOMPARE(s.viewport()->cursor().shape(), Qt::BitmapCursor);
         for (int row : {3, 4, 5})
             sendMove(s.viewport(), s.centreOf(row), Qt::LeftButton);
-        QCOMPARE(s.tf.controls().pointer(), FormControls::PointerArrow);
+        QCOMPARE(s.tf.controls().pointer(), Pointer::Arrow);
         QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(5));
 
-        QCOMPARE(rowsOf(s.tf.list()), (QStringList{"/v/a.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
-                                                   "/v/b.flv", "/v/f.flv"}));
+        QCOMPARE(s.tf.list().rows(), (QStringList{"/v/a.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
+                                                  "/v/b.flv", "/v/f.flv"}));
         QCOMPARE(s.tf.list().selected(), 5);
         QCOMPARE(s.view.selectionModel()->selectedRows().first().row(), 4);
         QVERIFY(!s.tf.controls().listCarryPointer());
@@ -235,8 +266,65 @@ class TestGuiFileView : public QObject
         QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.belowTheRows());
         sendMove(s.viewport(), s.centreOf(1), Qt::LeftButton);
         QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(1));
-        QCOMPARE(rowsOf(s.tf.list()), (QStringList{"/v/b.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
-                                                   "/v/a.flv", "/v/f.flv"}));
+        QCOMPARE(s.tf.list().rows(), (QStringList{"/v/b.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
+                                                  "/v/a.flv", "/v/f.flv"}));
+    }
+
+    // Only a row under the pointer inside the list's visible area is a target: the pointer
+    // above or below the list, or beside it over other controls, names no row, even where a
+    // row scrolled out of sight lies in that direction.
+    void carryingOutsideTheListTradesNothing_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("above") << "above";
+        QTest::newRow("below") << "below";
+        QTest::newRow("right, over the buttons") << "right";
+        QTest::newRow("left") << "left";
+        QTest::newRow("far below") << "far below";
+    }
+    void carryingOutsideTheListTradesNothing()
+    {
+        QFETCH(QString, where);
+        QStringList thirty;
+        for (int i = 1; i <= 30; ++i)
+            thirty << QStringLiteral("/v/%1.flv").arg(i);
+        Shown s(thirty);
+        s.tf.cursor.pos = QPoint(0, 330);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        // Rows are hidden both above and below.
+        s.view.scrollTo(s.tf.model().index(14), QAbstractItemView::PositionAtCenter);
+        const int firstShown = s.view.indexAt(QPoint(5, 1)).row() + 1;
+        const int lastShown = s.view.indexAt(QPoint(5, s.viewport()->height() - 2)).row() + 1;
+        QVERIFY(firstShown > 2 && lastShown < 29);
+        const int scrolled = s.view.verticalScrollBar()->value();
+
+        const QRect area = s.viewport()->rect();
+        QPoint outside;
+        if (where == QLatin1String("above"))
+            outside = QPoint(area.center().x(), -5);
+        else if (where == QLatin1String("below"))
+            outside = QPoint(area.center().x(), area.bottom() + 6);
+        else if (where == QLatin1String("right"))
+            outside = QPoint(area.right() + 40, s.centreOf(firstShown + 1).y());
+        else if (where == QLatin1String("left"))
+            outside = QPoint(-30, s.centreOf(firstShown + 1).y());
+        else
+            outside = QPoint(area.center().x(), area.bottom() + 400);
+        const int carried = firstShown + 1;
+        QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.centreOf(carried));
+        QCOMPARE(s.tf.list().selected(), carried);
+        sendMove(s.viewport(), outside, Qt::LeftButton);
+        QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, outside);
+        QCOMPARE(s.tf.list().rows(), thirty);
+        QCOMPARE(s.tf.list().selected(), carried);
+        QCOMPARE(s.view.verticalScrollBar()->value(), scrolled);
+
+        // The same carry over a shown row trades places.
+        QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.centreOf(carried));
+        sendMove(s.viewport(), s.centreOf(carried + 1), Qt::LeftButton);
+        QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(carried + 1));
+        QCOMPARE(s.tf.list().text(carried + 1), thirty[carried - 1]);
+        QCOMPARE(s.tf.list().text(carried), thirty[carried]);
     }
 
     void carryScrollsTheList()
@@ -254,7 +342,7 @@ class TestGuiFileView : public QObject
         QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(lastVisible));
         QCOMPARE(s.tf.list().selected(), lastVisible);
         QVERIFY(s.view.verticalScrollBar()->value() > 0);
-        const QRect next = s.view.visualRect(s.tf.list().index(lastVisible));
+        const QRect next = s.view.visualRect(s.tf.model().index(lastVisible));
         QVERIFY(s.viewport()->rect().contains(next));
     }
 

@@ -1,4 +1,5 @@
 #include "filelist/namerules.h"
+#include "filelist/wildcard.h"
 #include "platform/pathcodec.h"
 
 #include <QtTest>
@@ -115,7 +116,7 @@ class TestNameRules : public QObject
         QFETCH(QString, name);
         QFETCH(QString, pattern);
         QFETCH(bool, matches);
-        QCOMPARE(MatchesWildcard(name, pattern), matches);
+        QCOMPARE(Wildcard(pattern).matches(name), matches);
     }
 
     void order()

@@ -1,5 +1,5 @@
 #include "asnobody.h"
-#include "filelist/filelist.h"
+#include "filelist/inputqueue.h"
 #include "filelist/samplefiles.h"
 #include "filelist/scramble.h"
 #include "platform/pathcodec.h"
@@ -57,7 +57,7 @@ class TestSampleFiles : public QObject
                   {QStringLiteral("b.flv"), QStringLiteral("A.flv"), QStringLiteral("c.FLV")});
         QVERIFY(QDir().mkpath(samples + QStringLiteral("/sub.d"))); // folders are not listed
 
-        SampleFiles(t.context()).BuildSampleSnapshot();
+        t.form->samples().BuildSampleSnapshot();
 
         const QString plain = samples + QStringLiteral("/A.flv|") + samples +
                               QStringLiteral("/b.flv|") + samples + QStringLiteral("/c.FLV");
@@ -66,7 +66,6 @@ class TestSampleFiles : public QObject
         QCOMPARE(stored.size(), plain.size());
         QVERIFY(stored != plain);
         QCOMPARE(plainSnapshot(t).count(QLatin1Char('|')), 2);
-        QCOMPARE(t.events.count, plain.size()); // one yield per character
     }
 
     void noSamplesStoresTheEmptyText_data()
@@ -89,7 +88,7 @@ class TestSampleFiles : public QObject
         else if (setup == QLatin1String("file"))
             makeFiles(t.programFolder, {QStringLiteral("Samples")});
 
-        SampleFiles(t.context()).BuildSampleSnapshot();
+        t.form->samples().BuildSampleSnapshot();
         QCOMPARE(t.settings.Get(Snapshot, Absent), QString());
     }
 
@@ -111,7 +110,7 @@ class TestSampleFiles : public QObject
         makeFiles(samples, {QStringLiteral("a.flv")});
         QVERIFY(QFile::setPermissions(samples, QFileDevice::Permissions()));
         try {
-            SampleFiles(t.context()).BuildSampleSnapshot();
+            t.form->samples().BuildSampleSnapshot();
             QFAIL("listing an unreadable folder must fail");
         } catch (const AppError& e) {
             QCOMPARE(e.number(), AppError::PermissionDenied);
@@ -161,16 +160,17 @@ class TestSampleFiles : public QObject
     void buttonPressedTwice()
     {
         TestForm t;
-        t.controls().setAppTitle(QStringLiteral("Quorvane Title"));
+        SampleFiles button(t.dialogs, t.desktop, t.settings, t.events, t.programFolder,
+                           QStringLiteral("Quorvane Title"));
         const QString samples = t.programFolder + QStringLiteral("/Samples");
         makeFiles(samples,
                   {QStringLiteral("a.flv"), QStringLiteral("b.flv"), QStringLiteral("c.flv")});
-        SampleFiles(t.context()).BuildSampleSnapshot();
+        button.BuildSampleSnapshot();
         const QStringList expected = plainSnapshot(t).split(QLatin1Char('|'));
 
-        t.form->PushButton8_Click();
-        QCOMPARE(QStringList(t.list().rows().begin(), t.list().rows().end()), expected);
-        t.form->PushButton8_Click();
+        button.PushButton8_Click(t.list());
+        QCOMPARE(t.list().rows(), expected);
+        button.PushButton8_Click(t.list());
         QCOMPARE(t.list().count(), 3);
 
         QCOMPARE(t.dialogs.messages.size(), 2);
@@ -207,9 +207,9 @@ class TestSampleFiles : public QObject
         const QString samples = t.programFolder + QStringLiteral("/Samples/");
         makeFiles(samples,
                   {QStringLiteral("a.flv"), QStringLiteral("b.flv"), QStringLiteral("c.flv")});
-        SampleFiles(t.context()).BuildSampleSnapshot();
+        t.form->samples().BuildSampleSnapshot();
         for (const QString& name : listedBefore)
-            t.list().append(samples + name);
+            t.list().AddPath(samples + name);
         for (const QString& name : deleted)
             QVERIFY(QFile::remove(samples + name));
 
@@ -218,7 +218,7 @@ class TestSampleFiles : public QObject
         QStringList expected;
         for (const QString& name : rowsAfter)
             expected << samples + name;
-        QCOMPARE(QStringList(t.list().rows().begin(), t.list().rows().end()), expected);
+        QCOMPARE(t.list().rows(), expected);
         QCOMPARE(t.dialogs.messages.size(), 1);
     }
 
@@ -282,13 +282,12 @@ class TestSampleFiles : public QObject
         std::fclose(raw);
 
         Form1 form(t.services, t.settings, folder);
-        SampleFiles(form.context()).BuildSampleSnapshot();
+        form.samples().BuildSampleSnapshot();
         QCOMPARE(t.settings.Get(Snapshot, QString()).size(),
                  PathCodec::encode(plainSnapshot(t)).size());
         form.PushButton8_Click();
-        QCOMPARE(QStringList(form.list().rows().begin(), form.list().rows().end()),
-                 QStringList({samples + QStringLiteral("/Vidéo.flv"),
-                              samples + QLatin1Char('/') + latin1Name}));
+        QCOMPARE(form.queue().rows(), QStringList({samples + QStringLiteral("/Vidéo.flv"),
+                                                   samples + QLatin1Char('/') + latin1Name}));
     }
 
     // A failure ends the action with the button's report; rows added before it stay.
@@ -296,7 +295,7 @@ class TestSampleFiles : public QObject
     {
         TestForm t;
         makeFiles(t.programFolder + QStringLiteral("/Samples"), {QStringLiteral("a.flv")});
-        SampleFiles(t.context()).BuildSampleSnapshot();
+        t.form->samples().BuildSampleSnapshot();
         bool thrown = false;
         t.dialogs.onMessage = [&](const FakeDialogs::Message&) {
             if (!thrown) {

@@ -5,7 +5,7 @@
 // user nobody.
 
 #include "../conversion/realconversion.h"
-#include "conversion/converterfile.h"
+#include "conversion/conversionrun.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -80,8 +80,14 @@ inline void removeTree(const QString& path)
         FTW_DEPTH | FTW_PHYS);
 }
 
+// One failed file as the closing message lists it.
+struct Failed {
+    QString path;
+    QString reason;
+};
+
 // The message at the end of a run, as the user reads it.
-inline QString done(int files = 0, const QStringList& failed = {})
+inline QString done(int files = 0, const QList<Failed>& failed = {})
 {
     QString text = "Done.";
     if (failed.isEmpty())
@@ -90,14 +96,25 @@ inline QString done(int files = 0, const QStringList& failed = {})
                 .arg(failed.size())
                 .arg(files)
                 .arg(files == 1 ? "file" : "files");
-    for (const QString& path : failed)
-        text += "\r\n" + path;
+    for (const Failed& f : failed)
+        text += "\r\n" + f.path + ": " + f.reason;
     return text;
 }
 
+// The hidden temporary outputs of a run left in a folder (there should be none).
+inline QStringList temporariesIn(const QString& folder)
+{
+    QStringList left;
+    for (const QString& name : namesIn(folder)) {
+        if (name.startsWith(ConversionRun::TemporaryPrefix))
+            left << name;
+    }
+    return left;
+}
+
 // Start Converting on Form1 with the real launcher, clock and event loop; inputs in `in`,
-// results in `out` (Option1, MPEG), the converter in a TMPDIR of its own. Every input that
-// is queued is remembered with its checksum.
+// results in `out` (Option1, MPEG), TMPDIR an empty folder of its own, which the run must
+// leave empty. Every input that is queued is remembered with its checksum.
 struct Batch {
     QTemporaryDir tmp;
     QTemporaryDir files;
@@ -130,8 +147,8 @@ struct Batch {
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
-    FormControls& controls() { return f->controls(); }
-    ListViewModel& list() { return f->list(); }
+    FormState& controls() { return f->controls(); }
+    InputQueue& list() { return f->list(); }
 
     // Writes a file into `folder` (default: in) and queues it.
     QString add(const QString& name, const QByteArray& bytes, const QString& folder = {})
@@ -145,7 +162,7 @@ struct Batch {
     // Queues an existing entry and remembers its checksum (for a regular file).
     void queue(const QString& path)
     {
-        list().append(path);
+        list().AddPath(path);
         remember(path);
     }
     void remember(const QString& path)
@@ -154,7 +171,7 @@ struct Batch {
         if (::stat(PathCodec::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
             sums[path] = sha256(path);
     }
-    void press() { f->form->PushButton2_Click(); }
+    bool press() { return f->convert(); }
 
     QStringList messages() const
     {
@@ -173,7 +190,8 @@ struct Batch {
         }
         return changed;
     }
-    bool converterLeft() const { return existsRaw(ConverterFile::privateFolder() + "/ffmpeg"); }
+    // What the run put into its TMPDIR: it needs no temporary folder, so nothing.
+    QStringList inTmpdir() const { return namesIn(tmp.path()); }
 };
 
 // A tmpfs of the given size mounted on a folder for the life of this object. Mounting needs

@@ -1,9 +1,11 @@
+#include "conversion/failurereason.h"
 #include "reliability.h"
 
 #include "filelist/scramble.h"
 
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -15,7 +17,8 @@ using namespace rel;
 namespace
 {
 
-QString clip; // a good clip, made once
+QString clip;     // a good clip, made once
+QString longClip; // one the converter is busy with for a while
 
 // An entry that is not a regular file, made in place; false when this system cannot make it.
 bool makeSpecial(const QString& kind, const QString& path)
@@ -41,8 +44,21 @@ bool makeSpecial(const QString& kind, const QString& path)
     return false;
 }
 
+// True when the process has the file open (as the converter holds its output while writing).
+bool holdsOpen(qint64 pid, const QString& path)
+{
+    const QString fds = QString("/proc/%1/fd").arg(pid);
+    for (const QString& fd :
+         QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(fds + "/" + fd) == path)
+            return true;
+    }
+    return false;
+}
+
 // A converter still running after this long is stuck on a FIFO: open its other end once, so
-// the test fails on what it checks instead of hanging.
+// the test fails on what it checks instead of hanging. Called from a repeating timer while the
+// run goes on.
 struct Unblocker {
     QDeadlineTimer deadline{60000};
     QStringList fifos;
@@ -79,98 +95,142 @@ class TestBadInputs : public QObject
         QVERIFY(assets_.isValid());
         clip = assets_.filePath("clip.flv");
         QVERIFY(makeTinyClip(clip, 1.0));
+        longClip = assets_.filePath("long.flv");
+        QVERIFY(makeTinyClip(longClip, 20.0));
     }
 
     void badFileInBatch_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("converts");
+        QTest::addColumn<QString>("reason"); // empty: the file converts
         const QByteArray good = readRaw(clip);
         QByteArray noise(64 * 1024, Qt::Uninitialized);
         QRandomGenerator generator(8);
         generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-        QTest::newRow("zero bytes") << QByteArray() << false;
-        QTest::newRow("cut in its header") << good.left(100) << false;
-        QTest::newRow("random bytes") << noise << false;
-        QTest::newRow("FLV header, random body") << good.left(13) + noise << false;
+        const QString invalid = "Invalid data found when processing input";
+        QTest::newRow("zero bytes") << QByteArray() << invalid;
+        QTest::newRow("cut in its header") << good.left(100) << invalid;
+        QTest::newRow("random bytes") << noise << invalid;
+        QTest::newRow("FLV header, random body")
+            << good.left(13) + noise << QString("could not find codec parameters");
         // What is there of the pictures converts; the converter ends without an error.
-        QTest::newRow("cut in the middle") << good.left(good.size() / 2) << true;
+        QTest::newRow("cut in the middle") << good.left(good.size() / 2) << QString();
     }
     void badFileInBatch()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, converts);
+        QFETCH(QString, reason);
         Batch b;
         const QByteArray good = readRaw(clip);
         b.add("first.flv", good);
         const QString bad = b.add("bad.flv", bytes);
         b.add("last.flv", good);
-        b.press();
+        QVERIFY(b.press());
 
-        QCOMPARE(b.messages(), QStringList{converts ? done() : done(3, {bad})});
+        QCOMPARE(b.messages(), QStringList{reason.isEmpty() ? done() : done(3, {{bad, reason}})});
         QVERIFY(isMpeg(b.out + "/first.mpg"));
         QVERIFY(isMpeg(b.out + "/last.mpg"));
-        if (converts)
+        if (reason.isEmpty())
             QVERIFY(isMpeg(b.out + "/bad.mpg"));
+        else
+            QCOMPARE(namesIn(b.out), (QStringList{"first.mpg", "last.mpg"}));
+        QCOMPARE(temporariesIn(b.out), QStringList());
         QCOMPARE(b.changedInputs(), QStringList());
-        QVERIFY(!b.converterLeft());
+        QCOMPARE(b.inTmpdir(), QStringList());
         QVERIFY(!b.f->form->conversion().IsConverting());
     }
 
     // The user deletes an input that waits its turn while the first file converts, or
-    // removes the output folder (moves it away, as a file manager's bin does) while the second
-    // one does.
+    // removes the output folder (moves it away, as a file manager's bin does) or puts a file in
+    // its place while the second one converts: as that converter starts, or once it is
+    // writing its output.
     void changedDuringRun_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::newRow("next input deleted") << "delete next";
-        QTest::newRow("output folder removed") << "remove folder";
-        QTest::newRow("output folder replaced by a file") << "replace folder";
+        QTest::addColumn<bool>("whileWriting");
+        QTest::addColumn<QString>("secondReason");
+        QTest::newRow("next input deleted") << "delete next" << false << QString(strerror(ENOENT));
+        QTest::newRow("output folder removed as the converter starts")
+            << "remove folder" << false << FailureReason::FolderMissing;
+        QTest::newRow("output folder removed while the converter writes")
+            << "remove folder" << true << FailureReason::FolderMissing;
+        QTest::newRow("output folder replaced by a file as the converter starts")
+            << "replace folder" << false << FailureReason::FolderMissing;
+        QTest::newRow("output folder replaced by a file while the converter writes")
+            << "replace folder" << true << FailureReason::FolderMissing;
     }
     void changedDuringRun()
     {
         QFETCH(QString, change);
+        QFETCH(bool, whileWriting);
+        QFETCH(QString, secondReason);
         Batch b;
         const QByteArray good = readRaw(clip);
         b.add("a.flv", good);
-        const QString second = b.add("b.flv", good);
+        // Long enough that its converter is seen writing.
+        const QString second = b.add("b.flv", readRaw(longClip));
         const QString third = b.add("c.flv", good);
         const QString bin = b.files.filePath("bin");
-        b.f->processes.onStarted = [&](std::int64_t) {
+        bool changed = false;
+        const auto moveFolder = [&] {
+            changed = true;
+            QCOMPARE(
+                ::rename(QFile::encodeName(b.out).constData(), QFile::encodeName(bin).constData()),
+                0);
+            if (change == "replace folder")
+                QVERIFY(writeRaw(b.out, "not a folder"));
+        };
+        QTimer watch; // while writing: until the converter holds its temporary output open
+        watch.setInterval(1);
+        qint64 secondPid = 0;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (holdsOpen(secondPid, b.f->processes.starts.last().arguments.last())) {
+                watch.stop();
+                moveFolder();
+            }
+        });
+        b.f->processes.onStarted = [&](qint64 pid) {
             const qsizetype started = b.f->processes.starts.size();
+            if (started == 3)
+                watch.stop(); // too late: the second file has ended
             if (change == "delete next" && started == 1) {
+                changed = true;
                 QVERIFY(QFile::remove(second));
                 b.sums.remove(second);
             } else if (change != "delete next" && started == 2) {
-                QCOMPARE(::rename(QFile::encodeName(b.out).constData(),
-                                  QFile::encodeName(bin).constData()),
-                         0);
-                if (change == "replace folder")
-                    QVERIFY(writeRaw(b.out, "not a folder"));
+                secondPid = pid;
+                if (whileWriting)
+                    watch.start();
+                else
+                    moveFolder();
             }
         };
-        b.press();
+        QVERIFY(b.press());
+        QVERIFY2(changed, "the change was not made while the file converted");
 
         if (change == "delete next") {
-            QCOMPARE(b.messages(), QStringList{done(3, {second})});
+            QCOMPARE(b.messages(), QStringList{done(3, {{second, secondReason}})});
             QCOMPARE(b.f->processes.starts.size(), 2);
             QCOMPARE(namesIn(b.out), (QStringList{"a.mpg", "c.mpg"}));
             QVERIFY(isMpeg(b.out + "/a.mpg"));
             QVERIFY(isMpeg(b.out + "/c.mpg"));
         } else {
             // The file converting when the folder went is not counted as converted: its output
-            // is not where the user asked for it (it may have gone along with the folder).
-            QCOMPARE(b.messages(), QStringList{done(3, {second, third})});
+            // is not where the user asked for it. No later file is started.
+            QCOMPARE(b.messages(), QStringList{done(3, {{second, secondReason},
+                                                        {third, FailureReason::FolderMissing}})});
+            QCOMPARE(b.f->processes.starts.size(), 2);
             QVERIFY(isMpeg(bin + "/a.mpg"));
-            const QStringList moved = namesIn(bin);
-            QVERIFY(moved == QStringList{"a.mpg"} || moved == (QStringList{"a.mpg", "b.mpg"}));
+            // The temporary output went along with the folder; the run found it there and
+            // removed it.
+            QCOMPARE(namesIn(bin), QStringList{"a.mpg"});
             if (change == "replace folder")
                 QCOMPARE(readRaw(b.out), QByteArray("not a folder"));
             else
                 QVERIFY(!existsRaw(b.out)); // never made again behind the user's back
         }
         QCOMPARE(b.changedInputs(), QStringList());
-        QVERIFY(!b.converterLeft());
+        QCOMPARE(b.inTmpdir(), QStringList());
     }
 
     // Rows that name something other than a regular file are not handed to the converter
@@ -209,14 +269,19 @@ class TestBadInputs : public QObject
         Unblocker unblock;
         if (kind == "fifo")
             unblock.fifos << special;
-        b.f->events.hook = [&] { unblock(); };
-        b.press();
+        QTimer unblockTimer;
+        QObject::connect(&unblockTimer, &QTimer::timeout, [&] { unblock(); });
+        unblockTimer.start(500);
+        QVERIFY(b.press());
 
         QVERIFY2(!unblock.used, "the converter was left waiting on a FIFO");
-        QCOMPARE(b.messages(), QStringList{done(3, {odd})});
+        QCOMPARE(b.messages(), QStringList{done(3, {{odd, FailureReason::NotRegularFile}})});
         QCOMPARE(b.f->processes.starts.size(), 2);
         QVERIFY(isMpeg(b.out + "/a.mpg"));
         QVERIFY(isMpeg(b.out + "/c.mpg"));
+        QCOMPARE(temporariesIn(b.out), QStringList());
+        if (asOutput) // left as it was
+            QCOMPARE(namesIn(b.out), (QStringList{"a.mpg", "b.mpg", "c.mpg"}));
         QCOMPARE(b.changedInputs(), QStringList());
     }
 
@@ -230,15 +295,20 @@ class TestBadInputs : public QObject
         QVERIFY(writeRaw(b.in + "/good.flv", readRaw(clip)));
         b.remember(b.in + "/good.flv");
         b.f->form->dropAdder().ListView1_OLEDragDrop({fifo, "/dev/zero", b.in + "/good.flv"});
-        QCOMPARE(b.list().rows(), (QVector<QString>{fifo, "/dev/zero", b.in + "/good.flv"}));
+        QCOMPARE(b.list().rows(), (QStringList{fifo, "/dev/zero", b.in + "/good.flv"}));
         Unblocker unblock;
         unblock.fifos << fifo;
-        b.f->events.hook = [&] { unblock(); };
-        b.press();
+        QTimer unblockTimer;
+        QObject::connect(&unblockTimer, &QTimer::timeout, [&] { unblock(); });
+        unblockTimer.start(500);
+        QVERIFY(b.press());
 
         QVERIFY2(!unblock.used, "the converter was left waiting on a FIFO");
-        QCOMPARE(b.messages(), QStringList{done(3, {fifo, "/dev/zero"})});
+        QCOMPARE(b.messages(),
+                 QStringList{done(3, {{fifo, FailureReason::NotRegularFile},
+                                      {"/dev/zero", FailureReason::NotRegularFile}})});
         QCOMPARE(b.f->processes.starts.size(), 1);
+        QCOMPARE(namesIn(b.out), QStringList{"good.mpg"});
         QVERIFY(isMpeg(b.out + "/good.mpg"));
         QCOMPARE(b.changedInputs(), QStringList());
     }
@@ -273,7 +343,7 @@ class TestBadInputs : public QObject
             QStringLiteral("clips \U0001F4A5.flv"),
             "$(touch pwned);`id`|&.flv",
         };
-        // Folders the walk enters, and folders whose names it leaves alone by design (a
+        // Folders the walk enters, and folders whose names it leaves alone on purpose (a
         // control character, "?" or bytes that are not UTF-8).
         const QStringList walked{"-sub", "quoted \"folder\"", longFolder,
                                  QStringLiteral("emoji \U0001F4A5"),
@@ -311,12 +381,15 @@ class TestBadInputs : public QObject
 
         b.controls().setOption2(true);
         b.controls().setOptAVI(true);
-        b.press();
+        QVERIFY(b.press());
         QCOMPARE(b.messages(), QStringList{done()});
         for (const QString& input : expected) {
             const QString output = input.chopped(3) + "avi";
             QVERIFY2(isAvi(output), PathCodec::encode(output).constData());
+            const QString folder = output.left(output.lastIndexOf('/'));
+            QVERIFY2(temporariesIn(folder).isEmpty(), PathCodec::encode(folder).constData());
         }
+        QCOMPARE(b.inTmpdir(), QStringList());
         QCOMPARE(b.changedInputs(), QStringList());
         QVERIFY(!existsRaw(root + "/pwned"));
         QVERIFY(!existsRaw(QDir::currentPath() + "/pwned"));
@@ -335,10 +408,14 @@ class TestBadInputs : public QObject
         const QString longName = b.add(QString(255, QChar('x')), good);
         b.add("c.flv", good);
         b.controls().setOption2(true);
-        b.press();
-        QCOMPARE(b.messages(), QStringList{done(3, {longName})});
+        QVERIFY(b.press());
+        QCOMPARE(b.messages(),
+                 QStringList{done(3, {{longName, "the output could not be written: " +
+                                                     QString(strerror(ENAMETOOLONG))}})});
         QVERIFY(isMpeg(b.in + "/a.mpg"));
         QVERIFY(isMpeg(b.in + "/c.mpg"));
+        QCOMPARE(namesIn(b.in),
+                 (QStringList{"a.flv", "a.mpg", "c.flv", "c.mpg", longName.mid(b.in.size() + 1)}));
         QCOMPARE(b.changedInputs(), QStringList());
     }
 };

@@ -1,10 +1,10 @@
-#include "platform/errorreport.h"
+#include "conversion/failurereason.h"
 #include "reliability.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/statvfs.h>
 
 using namespace rel;
@@ -14,10 +14,9 @@ namespace
 
 QString clip; // a good clip, made once
 
-const QString RunLocation = QStringLiteral("PushButton2_Click at line ");
-
 // The scenario run as another user (or as this one when it is not root): converts the inputs
-// into the output folder with TMPDIR set as given and writes the messages it showed.
+// into the output folder with TMPDIR set as given and writes the messages it showed once the
+// run has ended.
 // Arguments after the flag: settings folder, TMPDIR, message file, output folder, inputs...
 int unprivilegedScenario(int argc, char** argv)
 {
@@ -31,8 +30,9 @@ int unprivilegedScenario(int argc, char** argv)
     f.controls().setOption1(true);
     f.controls().setOptMPG(true);
     for (int i = 6; i < argc; ++i)
-        f.list().append(PathCodec::decode(argv[i]));
-    f.form->PushButton2_Click();
+        f.list().AddPath(PathCodec::decode(argv[i]));
+    if (!f.convert())
+        return 4;
     QStringList texts;
     for (const auto& m : f.dialogs.messages)
         texts << m.caption + "|" + m.text;
@@ -80,9 +80,10 @@ bool fillUp(const QString& folder, qint64 keep)
 
 } // namespace
 
-// Places the run cannot use as it expects: output folders and temporary folders the user may
-// not write, full and read-only file systems, TMPDIR unset, and two runs at once. The user is
-// told, the other files convert where they can, and no input changes.
+// Places the run cannot use as it expects: output folders the user may not write, inputs the
+// user may not read, full file systems, and two runs at once. The user is told, the other
+// files convert where they can, and no input changes. A TMPDIR that cannot be used (or none)
+// changes nothing: the run writes nothing there.
 class TestBadPlaces : public QObject
 {
     Q_OBJECT
@@ -180,12 +181,12 @@ class TestBadPlaces : public QObject
         QVERIFY(letScenarioWrite(s.tmp));
         const QString a = s.add("a.flv");
         const QString b = s.add("b.flv");
-        QCOMPARE(s.run(), QStringList{"Quorvane|" + done(2, {a, b})});
+        // The temporary output cannot be made beside the output.
+        const QString reason = "the output could not be written: " + QString(strerror(EACCES));
+        QCOMPARE(s.run(), QStringList{"Quorvane|" + done(2, {{a, reason}, {b, reason}})});
         QCOMPARE(namesIn(s.out), QStringList());
         QCOMPARE(s.changedInputs(), QStringList());
-        // The converter was put away after the run.
-        QCOMPARE(namesIn(s.tmp).size(), 1);
-        QCOMPARE(namesIn(s.tmp + "/" + namesIn(s.tmp).first()), QStringList());
+        QCOMPARE(namesIn(s.tmp), QStringList());
     }
 
     void inputNotReadable()
@@ -198,32 +199,33 @@ class TestBadPlaces : public QObject
         const QString secret = s.add("secret.flv");
         QVERIFY(chmodRaw(secret, 0000));
         s.add("c.flv");
-        QCOMPARE(s.run(), QStringList{"Quorvane|" + done(3, {secret})});
+        // ffmpeg's own words, without the path it puts first.
+        QCOMPARE(s.run(),
+                 QStringList{"Quorvane|" + done(3, {{secret, QString(strerror(EACCES))}})});
         QCOMPARE(namesIn(s.out), (QStringList{"a.mpg", "c.mpg"}));
         QVERIFY(isMpeg(s.out + "/a.mpg"));
         QVERIFY(isMpeg(s.out + "/c.mpg"));
         QVERIFY(chmodRaw(secret, 0644));
         QCOMPARE(s.changedInputs(), QStringList());
+        QCOMPARE(namesIn(s.tmp), QStringList());
     }
 
-    // The converter cannot be written: the step that writes it reports why, and every file
-    // is listed as failed.
+    // A TMPDIR the run could not write to: the run needs none, so it converts as usual and
+    // leaves the place as it was.
     void temporaryFolderUnusable_data()
     {
         QTest::addColumn<QString>("place");
-        QTest::addColumn<QString>("reason"); // the system's words in the report
-        QTest::newRow("not writable") << "read-only folder" << QString(strerror(EACCES));
-        QTest::newRow("names a file") << "file" << QString(strerror(ENOTDIR));
-        QTest::newRow("missing") << "missing" << QString(strerror(ENOENT));
-        QTest::newRow("read-only file system") << "read-only tmpfs" << QString(strerror(EROFS));
-        QTest::newRow("full file system") << "full tmpfs" << QString(strerror(ENOSPC));
+        QTest::newRow("not writable") << "read-only folder";
+        QTest::newRow("names a file") << "file";
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("read-only file system") << "read-only tmpfs";
+        QTest::newRow("full file system") << "full tmpfs";
     }
     void temporaryFolderUnusable()
     {
         QFETCH(QString, place);
-        QFETCH(QString, reason);
         QStringList messages;
-        QStringList failed;
+        QString out;
         std::unique_ptr<Batch> b;
         std::unique_ptr<Scenario> s;
         std::unique_ptr<Tmpfs> mount; // goes before the folders it is mounted in
@@ -232,9 +234,11 @@ class TestBadPlaces : public QObject
             s = std::make_unique<Scenario>();
             QVERIFY(letScenarioWrite(s->out));
             QVERIFY(chmodRaw(s->tmp, 0555));
-            failed << s->add("a.flv") << s->add("b.flv");
+            s->add("a.flv");
+            s->add("b.flv");
             for (const QString& m : s->run())
                 messages << m.mid(m.indexOf('|') + 1);
+            out = s->out;
             QCOMPARE(namesIn(s->tmp), QStringList());
             QCOMPARE(s->changedInputs(), QStringList());
         } else {
@@ -252,59 +256,74 @@ class TestBadPlaces : public QObject
             }
             qputenv("TMPDIR", QFile::encodeName(tmpdir));
             const QByteArray good = readRaw(clip);
-            failed << b->add("a.flv", good) << b->add("b.flv", good);
-            b->press();
+            b->add("a.flv", good);
+            b->add("b.flv", good);
+            QVERIFY(b->press());
             messages = b->messages();
-            QCOMPARE(namesIn(b->out), QStringList());
+            out = b->out;
             QCOMPARE(b->changedInputs(), QStringList());
-            // No converter, no half-written one, no folder of the run's own left behind.
-            if (place == "full tmpfs") {
-                const QString own = QString("quorvane-%1").arg(::geteuid());
-                QCOMPARE(namesIn(tmpdir), (QStringList{"filler", own}));
-                QCOMPARE(namesIn(tmpdir + "/" + own), QStringList());
-            }
+            // Nothing was put there.
+            if (place == "file")
+                QCOMPARE(readRaw(tmpdir), QByteArray("a file"));
+            else if (place == "missing")
+                QVERIFY(!existsRaw(tmpdir));
+            else if (place == "full tmpfs")
+                QCOMPARE(namesIn(tmpdir), QStringList{"filler"});
+            else
+                QCOMPARE(namesIn(tmpdir), QStringList());
         }
-        QCOMPARE(messages.size(), 2);
-        QVERIFY2(messages[0].contains(reason) && messages[0].contains(RunLocation + "112"),
-                 qPrintable(messages[0]));
-        QCOMPARE(messages[1], done(2, failed));
+        QCOMPARE(messages, QStringList{done()});
+        QCOMPARE(namesIn(out), (QStringList{"a.mpg", "b.mpg"}));
+        QVERIFY(isMpeg(out + "/a.mpg"));
+        QVERIFY(isMpeg(out + "/b.mpg"));
     }
 
-    // TMPDIR unset: the system's temporary folder serves.
+    // TMPDIR unset: the run needs no temporary folder, so the system's gets nothing either.
     void temporaryFolderUnset()
     {
+        const auto ours = [] {
+            QStringList names;
+            for (const QString& name : namesIn(QDir::tempPath())) {
+                if (name.startsWith("quorvane") || name.startsWith(".quorvane"))
+                    names << name;
+            }
+            return names;
+        };
         Batch b;
         qunsetenv("TMPDIR");
+        const QStringList before = ours();
         const QByteArray good = readRaw(clip);
         b.add("a.flv", good);
         b.add("b.flv", good);
-        b.press();
+        QVERIFY(b.press());
         QCOMPARE(b.messages(), QStringList{done()});
+        QCOMPARE(namesIn(b.out), (QStringList{"a.mpg", "b.mpg"}));
         QVERIFY(isMpeg(b.out + "/a.mpg"));
         QVERIFY(isMpeg(b.out + "/b.mpg"));
-        QCOMPARE(QFileInfo(b.f->processes.starts[0].program).path(),
-                 QDir::tempPath() + QString("/quorvane-%1").arg(::geteuid()));
-        // Gone, unless another run of this user holds the folder at this moment.
-        const QString folder = ConverterFile::privateFolder();
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-        QVERIFY(fd >= 0);
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            QVERIFY(!b.converterLeft());
-        ::close(fd);
+        // The system's ffmpeg, run where it is.
+        QCOMPARE(b.f->processes.starts.size(), 2);
+        for (const auto& start : std::as_const(b.f->processes.starts))
+            QCOMPARE(start.program, QStandardPaths::findExecutable("ffmpeg"));
+        QCOMPARE(ours(), before);
         QCOMPARE(b.changedInputs(), QStringList());
     }
 
     // The output folder is on a file system that is full, or fills up during the run. The
-    // converter says nothing of it in its exit code; the run still lists those files.
+    // converter may say nothing of it in its exit code; the run still lists those files, and
+    // leaves no partial output.
     void outputFileSystemFull_data()
     {
         QTest::addColumn<bool>("fromTheStart");
-        QTest::newRow("full from the start") << true;
-        QTest::newRow("fills up during the second file") << false;
+        QTest::addColumn<QString>("reason");
+        // ffmpeg ends with 0 here, and says why only on its standard error.
+        const QString full = strerror(ENOSPC);
+        QTest::newRow("full from the start") << true << full;
+        QTest::newRow("fills up during the second file") << false << full;
     }
     void outputFileSystemFull()
     {
         QFETCH(bool, fromTheStart);
+        QFETCH(QString, reason);
         Batch b;
         const QByteArray good = readRaw(clip);
         // How much one output takes.
@@ -321,22 +340,34 @@ class TestBadPlaces : public QObject
         QVERIFY(fillUp(b.out, fromTheStart ? 0 : outputSize + outputSize / 2));
         const QString a = b.add("a.flv", good);
         const QString second = b.add("b.flv", good);
-        b.press();
+        QVERIFY(b.press());
 
-        QCOMPARE(b.messages(),
-                 QStringList{fromTheStart ? done(2, {a, second}) : done(2, {second})});
-        if (!fromTheStart)
+        // Whatever the words, the files are listed as failed for want of room.
+        QCOMPARE(b.messages().size(), 1);
+        const QStringList lines = b.messages()[0].split("\r\n");
+        QCOMPARE(lines.size(), fromTheStart ? 4 : 3);
+        QVERIFY(lines.last().startsWith(second + ": "));
+        QVERIFY(lines.last().endsWith(reason));
+        if (fromTheStart)
+            QVERIFY(lines[2].startsWith(a + ": ") && lines[2].endsWith(reason));
+        QCOMPARE(b.messages(), QStringList{fromTheStart ? done(2, {{a, reason}, {second, reason}})
+                                                        : done(2, {{second, reason}})});
+        if (fromTheStart) {
+            QCOMPARE(namesIn(b.out), QStringList{"filler"});
+        } else {
+            QCOMPARE(namesIn(b.out), (QStringList{"a.mpg", "filler"}));
             QVERIFY(isMpeg(b.out + "/a.mpg"));
+        }
         QCOMPARE(b.changedInputs(), QStringList());
-        QVERIFY(!b.converterLeft());
+        QCOMPARE(b.inTmpdir(), QStringList());
     }
 
-    // Two windows of the same user convert at once with the same converter file: the run that
-    // ends first leaves it to the other, which deletes it at its own end.
-    void twoRunsShareTheConverter()
+    // Two windows of the same user convert at once: each runs its own ffmpeg, and both end
+    // with every output there and valid.
+    void twoWindowsAtOnce()
     {
+        RealForm second; // made first: its settings stay out of the first window's TMPDIR
         Batch first;
-        RealForm second;
         second.controls().setText1(first.out);
         second.controls().setOption1(true);
         second.controls().setOptAVI(true);
@@ -345,25 +376,38 @@ class TestBadPlaces : public QObject
         first.add("b.flv", good);
         const QString other = first.files.filePath("other.flv");
         QVERIFY(writeRaw(other, good));
-        second.list().append(other);
+        first.remember(other);
+        second.list().AddPath(other);
+        QSignalSpy secondEnded(&second.form->conversion(), &ConversionRun::runEnded);
         bool secondRan = false;
-        first.f->processes.onStarted = [&](std::int64_t) {
+        bool overlapped = false; // the second window's converter started during the first's run
+        second.processes.onStarted = [&](qint64) {
+            overlapped = first.f->form->conversion().IsConverting();
+        };
+        first.f->processes.onStarted = [&](qint64) {
             if (secondRan)
                 return;
             secondRan = true;
             second.form->PushButton2_Click();
         };
-        first.press();
+        QVERIFY(first.press());
+        QVERIFY(secondEnded.count() == 1 || secondEnded.wait(300000));
 
         QVERIFY(secondRan);
+        QVERIFY(overlapped);
         QCOMPARE(second.dialogs.messages.size(), 1);
         QCOMPARE(second.dialogs.messages[0].text, done());
         QCOMPARE(first.messages(), QStringList{done()});
-        QCOMPARE(second.processes.starts[0].program, first.f->processes.starts[0].program);
+        const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+        QCOMPARE(first.f->processes.starts.size(), 2);
+        QCOMPARE(second.processes.starts.size(), 1);
+        QCOMPARE(first.f->processes.starts[0].program, ffmpeg);
+        QCOMPARE(second.processes.starts[0].program, ffmpeg);
+        QCOMPARE(namesIn(first.out), (QStringList{"a.mpg", "b.mpg", "other.avi"}));
         QVERIFY(isMpeg(first.out + "/a.mpg"));
         QVERIFY(isMpeg(first.out + "/b.mpg"));
         QVERIFY(isAvi(first.out + "/other.avi"));
-        QVERIFY(!first.converterLeft());
+        QCOMPARE(first.inTmpdir(), QStringList());
         QCOMPARE(first.changedInputs(), QStringList());
     }
 };

@@ -7,7 +7,9 @@
 using namespace rel;
 
 // A queue of 200 small files converted in one run: every output there and valid, every input
-// unchanged, the progress bar stepping through the whole queue, and nothing left behind.
+// unchanged, the files converted once each in the order queued, the progress bar stepping
+// through the whole queue, and nothing left behind (no temporary output, nothing in TMPDIR,
+// no child process).
 class TestBigQueue : public QObject
 {
     Q_OBJECT
@@ -22,28 +24,34 @@ class TestBigQueue : public QObject
         const QByteArray good = readRaw(clip);
 
         Batch b;
+        QStringList inputs;
         QStringList expected;
         for (int i = 1; i <= Files; ++i) {
             const QString name = QString("clip %1").arg(i, 3, 10, QChar('0'));
-            b.add(name + ".flv", good);
+            inputs << b.add(name + ".flv", good);
             expected << name + ".mpg";
         }
-        b.press();
+        QVERIFY(b.press());
 
         QCOMPARE(b.messages(), QStringList{done()});
         QCOMPARE(b.f->processes.starts.size(), Files);
-        QCOMPARE(namesIn(b.out), expected);
+        QCOMPARE(namesIn(b.out), expected); // hidden temporary files included
         for (const QString& name : std::as_const(expected))
             QVERIFY2(isMpeg(b.out + "/" + name), qPrintable(name));
         QCOMPARE(b.changedInputs(), QStringList());
         for (int i = 0; i < Files; ++i) {
             const auto& start = b.f->processes.starts[i];
             QVERIFY(qFuzzyCompare(start.value, (i + 1) * 100.0 / Files));
-            QCOMPARE(start.arguments.last(), b.out + "/" + expected[i]);
+            QCOMPARE(start.arguments[1], inputs[i]);
+            // Written to a hidden temporary file beside its output.
+            const QFileInfo temporary(start.arguments.last());
+            QCOMPARE(temporary.path(), b.out);
+            QVERIFY(temporary.fileName().startsWith(ConversionRun::TemporaryPrefix));
+            QCOMPARE(temporary.suffix(), QString("mpg"));
         }
         QCOMPARE(b.controls().progressValue(), 0.0);
         QCOMPARE(b.controls().progressText(), QString("Progress Bar"));
-        QVERIFY(!b.converterLeft());
+        QCOMPARE(b.inTmpdir(), QStringList());
         // Every converter has ended and was waited for: no child of this process is left.
         QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
         QCOMPARE(errno, ECHILD);

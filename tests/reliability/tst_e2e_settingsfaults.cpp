@@ -2,6 +2,9 @@
 #include "app/widgets/mainwindow.h"
 #include "filelist/samplefiles.h"
 #include "platform/errorreport.h"
+#include "platform/posix/coreeventpump.h"
+#include "platform/posix/posixchildprocess.h"
+#include "platform/posix/systemclock.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
 #include "realprogram.h"
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace rel;
@@ -25,13 +29,13 @@ const QString ProgramFolder = QStringLiteral(QUORVANE_PROGRAM_DIR);
 struct Window {
     FakeDialogs dialogs;
     FakeDesktop desktop; // the home page, one start in a hundred, opens nothing here
-    PosixProcessLauncher processes;
+    PosixChildProcess child;
     SystemClock clock;
     QtCursorPosition cursor;
     CoreEventPump events;
     FakeProgramExit programExit;
     QtStyleSheetHost styleSheets;
-    Services services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets};
+    Services services{dialogs, desktop, child, clock, cursor, events, programExit, styleSheets};
     SettingsStore settings;
     Form1 form{services, settings, ProgramFolder};
     MainWindow window{form};
@@ -154,15 +158,25 @@ class TestSettingsFaults : public QObject
         auto w = std::make_unique<Window>(file);
         QVERIFY(w->window.isVisible());
         const bool snapshotKept = kind == "damaged record";
-        if (!writable)
-            QCOMPARE(w->seen(), QStringList{Report + "Form_Load at line 110"});
-        else if (!w->seen().isEmpty())
-            QCOMPARE(w->seen(), QStringList{Report + "Form_Load at line 110"});
-        for (const auto& m : w->dialogs.messages)
-            QVERIFY2(
-                m.text.startsWith(
-                    (writable ? "The settings file " : "Cannot write the settings file ") + file),
-                qPrintable(m.text));
+        if (snapshotKept) {
+            // Options that are no Booleans are reported, and keep their first-start values.
+            QCOMPARE(w->seen(), (QStringList{Report + "Form_Load at line 138",
+                                             Report + "Form_Load at line 140"}));
+            for (const auto& m : w->dialogs.messages)
+                QVERIFY2(m.text.startsWith("Type mismatch"), qPrintable(m.text));
+            QVERIFY(w->form.controls().option1());
+            QVERIFY(!w->form.controls().option2());
+        } else {
+            if (!writable)
+                QCOMPARE(w->seen(), QStringList{Report + "Form_Load at line 110"});
+            else if (!w->seen().isEmpty())
+                QCOMPARE(w->seen(), QStringList{Report + "Form_Load at line 110"});
+            for (const auto& m : w->dialogs.messages)
+                QVERIFY2(m.text.startsWith(
+                             (writable ? "The settings file " : "Cannot write the settings file ") +
+                             file),
+                         qPrintable(m.text));
+        }
         QCOMPARE(w->form.list().columnTitle(), QString("FLV File(s)"));
         w->dialogs.messages.clear();
 
@@ -188,17 +202,19 @@ class TestSettingsFaults : public QObject
         QCOMPARE(w->form.controls().text1(), out + "/");
         QVERIFY(w->form.controls().optAVI());
         QVERIFY(w->form.controls().option1());
-        QVERIFY(w->form.list().rows().contains(videos + "/clip.flv"));
+        QVERIFY(w->form.queue().rows().contains(videos + "/clip.flv"));
         // The samples are queued when their record could be written at the load.
-        QCOMPARE(w->form.list().count() > 1, writable && !snapshotKept);
+        QCOMPARE(w->form.queue().count() > 1, writable && !snapshotKept);
 
         // Converting does not need the settings.
-        for (int i = w->form.list().count(); i >= 1; --i) {
-            if (w->form.list().text(i) != videos + "/clip.flv")
-                w->form.list().removeAt(i);
+        for (int i = w->form.queue().count(); i >= 1; --i) {
+            if (w->form.queue().text(i) != videos + "/clip.flv")
+                w->form.queue().removeAt(i);
         }
         w->dialogs.messages.clear();
+        QSignalSpy ended(&w->form.conversion(), &ConversionRun::runEnded);
         w->click("PushButton2");
+        QVERIFY(ended.wait(120000));
         QCOMPARE(w->seen(), QStringList{"Quorvane|" + done()});
         QVERIFY(isAvi(out + "/clip.avi"));
         QCOMPARE(sha256(videos + "/clip.flv"), inputSum);

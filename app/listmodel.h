@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <QTimer>
+
+class InputQueue;
+
+// Shows the input queue in the list view: one column, no widget per row.
+//
+// Rows appended during a batch are told to the views together, at most every ShowIntervalMs
+// while the batch lasts and at its end. A tree view lays its whole list out again after every
+// insert it is told of, so a batch that lets the window have turns would otherwise grow
+// slower with every row.
+class ListModel : public QAbstractListModel
+{
+    Q_OBJECT
+  public:
+    static constexpr const char* ColumnTitle = "FLV File(s)";
+    static constexpr int ShowIntervalMs = 100;
+
+    explicit ListModel(InputQueue& queue, QObject* parent = nullptr);
+
+    InputQueue& queue() { return queue_; }
+
+    // Qt model interface (0-based).
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The column set-up of the load step.
+    void addColumn(const QString& title);
+    void setColumnWidthTwips(int column, int twips);
+    QString columnTitle() const { return columnTitle_; }
+    int columnWidthTwips() const { return columnWidthTwips_; }
+
+    // Asks the view to scroll the row (1-based) into view.
+    void ensureVisible(int position);
+
+  signals:
+    void selectedChanged(int position);
+    void ensureVisibleRequested(int position);
+    void columnChanged();
+
+  private:
+    // Tells the views of the rows appended since they last heard.
+    void showPending();
+    void appended();
+
+    InputQueue& queue_;
+    int shown_ = 0; // rows the views know of
+    QTimer showTimer_;
+    QString columnTitle_;
+    int columnWidthTwips_ = 0;
+};

@@ -1,0 +1,154 @@
+#include "platform/filesystem.h"
+
+#include "platform/apperror.h"
+#include "platform/mounttable.h"
+#include "platform/pathcodec.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace FileSystem
+{
+
+bool PathExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat st = {};
+    return ::stat(PathCodec::encode(path).constData(), &st) == 0;
+}
+
+bool IsHiddenName(QStringView name)
+{
+    return name.startsWith(QLatin1Char('.')) && name != QLatin1String(".") &&
+           name != QLatin1String("..");
+}
+
+int Attributes(const QString& path, int* error)
+{
+    if (path.isEmpty()) {
+        if (error)
+            *error = ENOENT;
+        return -1;
+    }
+    const QByteArray native = PathCodec::encode(path);
+    struct stat lst = {};
+    if (::lstat(native.constData(), &lst) != 0) {
+        if (error)
+            *error = errno;
+        return -1;
+    }
+    struct stat st = lst;
+    int attrs = 0;
+    if (S_ISLNK(lst.st_mode)) {
+        attrs |= AttrAlias;
+        if (::stat(native.constData(), &st) != 0)
+            return attrs;
+    }
+    if (S_ISDIR(st.st_mode))
+        attrs |= AttrDirectory;
+    else if (S_ISREG(st.st_mode))
+        attrs |= AttrArchive;
+    QString name = path;
+    while (name.size() > 1 && name.endsWith(QLatin1Char('/')))
+        name.chop(1);
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (IsHiddenName(name))
+        attrs |= AttrHidden;
+    if (::access(native.constData(), W_OK) != 0)
+        attrs |= AttrReadOnly;
+    return attrs;
+}
+
+bool IsRegularFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const int fd = ::open(PathCodec::encode(path).constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st = {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+}
+
+bool IdOf(const QString& path, FileId* id)
+{
+    struct stat st = {};
+    if (path.isEmpty() || ::stat(PathCodec::encode(path).constData(), &st) != 0)
+        return false;
+    *id = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    return true;
+}
+
+bool IsRootFolder(const QString& path)
+{
+    FileId id;
+    FileId root;
+    return IdOf(path, &id) && IdOf(QStringLiteral("/"), &root) && id == root;
+}
+
+bool FolderExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat st = {};
+    if (::stat(PathCodec::encode(path).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode);
+}
+
+bool IsRegularOrMissing(const QString& path, int* error)
+{
+    if (error)
+        *error = 0;
+    struct stat st = {};
+    if (::stat(PathCodec::encode(path).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return true;
+        if (error)
+            *error = errno;
+        return false;
+    }
+    return S_ISREG(st.st_mode);
+}
+
+bool IsPseudoFileSystem(const QString& folder)
+{
+    struct stat st = {};
+    if (::stat(PathCodec::encode(folder).constData(), &st) != 0)
+        return false;
+    // Not statfs: devtmpfs gives tmpfs's magic number there.
+    std::optional<QByteArray> table;
+    try {
+        table = ReadRegularFile(QStringLiteral("/proc/self/mountinfo"), 64 * 1024 * 1024);
+    } catch (const AppError&) {
+        return false;
+    }
+    return table && MountTable::IsPseudoType(
+                        MountTable::TypeOfDevice(*table, ::major(st.st_dev), ::minor(st.st_dev)));
+}
+
+bool IsOnFullFileSystem(const QString& path)
+{
+    struct statvfs fs = {};
+    if (::statvfs(PathCodec::encode(path).constData(), &fs) != 0)
+        return false;
+    // The superuser may also write the blocks kept back for it. Some file systems tell no
+    // sizes at all (0 blocks): they are not taken for full.
+    return fs.f_blocks > 0 && (::geteuid() == 0 ? fs.f_bfree : fs.f_bavail) == 0;
+}
+
+void DeleteFileQuietly(const QString& path)
+{
+    if (!path.isEmpty())
+        ::unlink(PathCodec::encode(path).constData());
+}
+
+} // namespace FileSystem

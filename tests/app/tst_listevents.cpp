@@ -1,0 +1,352 @@
+#include "app/listevents.h"
+#include "app/listmodel.h"
+#include "filelist/inputqueue.h"
+#include "pointerfixture.h"
+#include "testform.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace
+{
+
+void fill(TestForm& tf, const QStringList& paths)
+{
+    for (const QString& path : paths)
+        tf.list().AddPath(path);
+}
+
+// Press on a row, keep the button down and move over each target in turn.
+void carry(TestForm& tf, int row, const QList<int>& targets)
+{
+    ListEvents& events = tf.form->listEvents();
+    events.ListView1_MouseDown();
+    tf.list().setSelected(row);
+    events.ListView1_ItemClick();
+    for (int target : targets)
+        events.ListView1_MouseMove(target);
+    events.ListView1_MouseUp();
+}
+
+const QStringList SixRows = {"/v/a.flv", "/v/b.flv", "/v/c.flv",
+                             "/v/d.flv", "/v/e.flv", "/v/f.flv"};
+
+} // namespace
+
+class TestListEvents : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void removal_data()
+    {
+        QTest::addColumn<QString>("action"); // "key <code>" or "dblclick"
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList abc = {"/v/a.flv", "/v/b.flv", "/v/c.flv"};
+        const QStringList ac = {"/v/a.flv", "/v/c.flv"};
+        QTest::newRow("delete removes the selected row") << "key 46" << 3 << 2 << false << ac;
+        QTest::newRow("double-click removes the selected row")
+            << "dblclick" << 3 << 2 << false << ac;
+        QTest::newRow("delete last row")
+            << "key 46" << 3 << 3 << false << QStringList{"/v/a.flv", "/v/b.flv"};
+        QTest::newRow("delete on empty list") << "key 46" << 0 << 0 << false << QStringList();
+        QTest::newRow("double-click on empty list")
+            << "dblclick" << 0 << 0 << false << QStringList();
+        QTest::newRow("delete without selection") << "key 46" << 3 << 0 << false << abc;
+        QTest::newRow("double-click without selection") << "dblclick" << 3 << 0 << false << abc;
+        QTest::newRow("delete while busy") << "key 46" << 3 << 2 << true << abc;
+        QTest::newRow("double-click while busy") << "dblclick" << 3 << 2 << true << abc;
+        QTest::newRow("backspace") << "key 8" << 3 << 2 << false << abc;
+        QTest::newRow("letter") << "key 65" << 3 << 2 << false << abc;
+        QTest::newRow("unmapped key") << "key 0" << 3 << 2 << false << abc;
+    }
+    void removal()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, rows);
+        QFETCH(int, selected);
+        QFETCH(bool, busy);
+        QFETCH(QStringList, expected);
+        TestForm tf;
+        fill(tf, QStringList{"/v/a.flv", "/v/b.flv", "/v/c.flv"}.mid(0, rows));
+        tf.list().setSelected(selected);
+        if (busy)
+            tf.controls().setPointer(Pointer::Busy);
+        if (action == "dblclick")
+            tf.form->listEvents().ListView1_DblClick();
+        else
+            tf.form->listEvents().ListView1_KeyDown(action.mid(4).toInt());
+        QCOMPARE(tf.list().rows(), expected);
+        QVERIFY(tf.dialogs.messages.isEmpty());
+        QCOMPARE(tf.controls().pointer(), busy ? Pointer::Busy : Pointer::Arrow);
+    }
+
+    void clearList_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("clears every row") << 6 << false << 0;
+        QTest::newRow("empty list") << 0 << false << 0;
+        QTest::newRow("busy keeps the rows") << 6 << true << 6;
+    }
+    void clearList()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, busy);
+        QFETCH(int, expected);
+        TestForm tf;
+        fill(tf, SixRows.mid(0, rows));
+        tf.list().setSelected(rows > 0 ? 1 : 0);
+        if (busy)
+            tf.controls().setPointer(Pointer::Busy);
+        tf.form->PushButton7_Click();
+        QCOMPARE(tf.list().count(), expected);
+        QVERIFY(tf.dialogs.messages.isEmpty());
+        // The list goes on working after a clear.
+        tf.list().AddPath("/v/new.flv");
+        QCOMPARE(tf.list().text(expected + 1), "/v/new.flv");
+    }
+
+    void carryingTravelsThroughTheList()
+    {
+        TestForm tf;
+        fill(tf, SixRows);
+        tf.cursor.pos = QPoint(100, 330); // inside the band: no scrolling
+        QSignalSpy scrolls(&tf.model(), &ListModel::ensureVisibleRequested);
+        ListEvents& events = tf.form->listEvents();
+
+        events.ListView1_MouseDown();
+        tf.list().setSelected(2);
+        events.ListView1_ItemClick();
+        QVERIFY(tf.controls().listCarryPointer());
+        for (int target : {3, 4, 5}) {
+            events.ListView1_MouseMove(target);
+            QCOMPARE(tf.list().selected(), target);
+        }
+        events.ListView1_MouseUp();
+
+        QCOMPARE(tf.list().rows(), (QStringList{"/v/a.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
+                                                "/v/b.flv", "/v/f.flv"}));
+        QCOMPARE(tf.list().selected(), 5);
+        QVERIFY(!tf.controls().listCarryPointer());
+        // Carrying ended with the release: a later move trades nothing.
+        events.ListView1_MouseMove(1);
+        QCOMPARE(tf.list().selected(), 5);
+        QCOMPARE(scrolls.count(), 0);
+        QVERIFY(tf.dialogs.messages.isEmpty());
+    }
+
+    void carryingUpAndDuringBusyWork()
+    {
+        TestForm tf;
+        fill(tf, SixRows);
+        tf.cursor.pos = QPoint(0, 340);
+        // A conversion run does not stop the reorder.
+        tf.controls().setPointer(Pointer::Busy);
+        carry(tf, 5, {4, 3, 2, 1});
+        QCOMPARE(tf.list().rows(), (QStringList{"/v/e.flv", "/v/a.flv", "/v/b.flv", "/v/c.flv",
+                                                "/v/d.flv", "/v/f.flv"}));
+        QCOMPARE(tf.list().selected(), 1);
+        QCOMPARE(tf.controls().pointer(), Pointer::Busy);
+    }
+
+    void equalTextsNeverTradePlaces()
+    {
+        TestForm tf;
+        fill(tf, {"/v/x.flv", "/v/y.flv", "/v/y.flv", "/v/z.flv"});
+        tf.cursor.pos = QPoint(0, 330);
+        ListEvents& events = tf.form->listEvents();
+        events.ListView1_MouseDown();
+        tf.list().setSelected(2);
+        events.ListView1_ItemClick();
+        events.ListView1_MouseMove(2);
+        events.ListView1_MouseMove(3);
+        QCOMPARE(tf.list().rows(), (QStringList{"/v/x.flv", "/v/y.flv", "/v/y.flv", "/v/z.flv"}));
+        QCOMPARE(tf.list().selected(), 2);
+        // Past the twin, the carried path moves on from its own row.
+        events.ListView1_MouseMove(4);
+        QCOMPARE(tf.list().rows(), (QStringList{"/v/x.flv", "/v/z.flv", "/v/y.flv", "/v/y.flv"}));
+        QCOMPARE(tf.list().selected(), 4);
+    }
+
+    void scrollRule_data()
+    {
+        QTest::addColumn<int>("screenY");
+        QTest::addColumn<int>("carried");
+        QTest::addColumn<int>("target"); // 0: no row under the pointer
+        QTest::addColumn<bool>("twin");  // the target holds the carried path already
+        QTest::addColumn<bool>("swaps");
+        QTest::addColumn<int>("scrolled"); // row scrolled into view, 0 for none
+        // Eight rows.
+        QTest::newRow("304 swap with row 1") << 304 << 2 << 1 << false << true << 0;
+        QTest::newRow("304 swap with row 6") << 304 << 7 << 6 << false << true << 5;
+        QTest::newRow("0 swap with row 2") << 0 << 1 << 2 << false << true << 1;
+        QTest::newRow("305 in band") << 305 << 3 << 4 << false << true << 0;
+        QTest::newRow("330 in band") << 330 << 7 << 6 << false << true << 0;
+        QTest::newRow("364 in band") << 364 << 3 << 4 << false << true << 0;
+        QTest::newRow("365 swap with row 4") << 365 << 3 << 4 << false << true << 5;
+        QTest::newRow("365 swap with last row") << 365 << 7 << 8 << false << true << 0;
+        QTest::newRow("2000 swap with row 7") << 2000 << 8 << 7 << false << true << 8;
+        QTest::newRow("304 no swap, twin") << 304 << 3 << 4 << true << false << 0;
+        QTest::newRow("365 no swap, twin") << 365 << 3 << 4 << true << false << 0;
+        QTest::newRow("304 no row under pointer") << 304 << 3 << 0 << false << false << 0;
+        QTest::newRow("365 past the last row") << 365 << 3 << 9 << false << false << 0;
+        QTest::newRow("304 over the carried row") << 304 << 3 << 3 << false << false << 0;
+    }
+    void scrollRule()
+    {
+        QFETCH(int, screenY);
+        QFETCH(int, carried);
+        QFETCH(int, target);
+        QFETCH(bool, twin);
+        QFETCH(bool, swaps);
+        QFETCH(int, scrolled);
+        TestForm tf;
+        QStringList rows;
+        for (int i = 1; i <= 8; ++i)
+            rows << QStringLiteral("/v/%1.flv").arg(i);
+        if (twin)
+            rows[target - 1] = rows[carried - 1];
+        fill(tf, rows);
+        tf.cursor.pos = QPoint(50, screenY);
+        QSignalSpy scrolls(&tf.model(), &ListModel::ensureVisibleRequested);
+
+        ListEvents& events = tf.form->listEvents();
+        events.ListView1_MouseDown();
+        tf.list().setSelected(carried);
+        events.ListView1_ItemClick();
+        events.ListView1_MouseMove(target);
+
+        QStringList expected = rows;
+        if (swaps)
+            expected.swapItemsAt(carried - 1, target - 1);
+        QCOMPARE(tf.list().rows(), expected);
+        QCOMPARE(tf.list().selected(), swaps ? target : carried);
+        QCOMPARE(scrolls.count(), scrolled ? 1 : 0);
+        if (scrolled)
+            QCOMPARE(scrolls.first().first().toInt(), scrolled);
+    }
+
+    void carriedItemIsKeptAfterRelease()
+    {
+        TestForm tf;
+        fill(tf, SixRows);
+        tf.cursor.pos = QPoint(0, 330);
+        carry(tf, 2, {3});
+        ListEvents& events = tf.form->listEvents();
+        // Without a press the moves do nothing.
+        events.ListView1_MouseMove(5);
+        QCOMPARE(tf.list().text(5), "/v/e.flv");
+        // A press on empty space (no item click) then a move over row 5.
+        events.ListView1_MouseDown();
+        events.ListView1_MouseMove(5);
+        events.ListView1_MouseUp();
+        QCOMPARE(tf.list().rows(), (QStringList{"/v/a.flv", "/v/c.flv", "/v/e.flv", "/v/d.flv",
+                                                "/v/b.flv", "/v/f.flv"}));
+        QCOMPARE(tf.list().selected(), 5);
+    }
+
+    void carriedItemFollowsRemovals()
+    {
+        TestForm tf;
+        fill(tf, SixRows);
+        tf.cursor.pos = QPoint(0, 330);
+        ListEvents& events = tf.form->listEvents();
+
+        // Taking out a row above the carried one: it is still the same path that moves.
+        carry(tf, 4, {});
+        tf.list().setSelected(1);
+        events.ListView1_KeyDown(ListEvents::KeyDelete);
+        events.ListView1_MouseDown();
+        events.ListView1_MouseMove(1);
+        events.ListView1_MouseUp();
+        QCOMPARE(tf.list().rows(),
+                 (QStringList{"/v/d.flv", "/v/c.flv", "/v/b.flv", "/v/e.flv", "/v/f.flv"}));
+
+        // Taking out the carried row itself: later moves do nothing.
+        events.ListView1_DblClick(); // row 1 is selected and carried
+        const QStringList left = tf.list().rows();
+        events.ListView1_MouseDown();
+        events.ListView1_MouseMove(2);
+        events.ListView1_MouseUp();
+        QCOMPARE(tf.list().rows(), left);
+
+        // Clearing forgets it too, also while the button is still down.
+        fill(tf, {"/v/g.flv"});
+        events.ListView1_MouseDown();
+        tf.list().setSelected(tf.list().count());
+        events.ListView1_ItemClick();
+        tf.form->PushButton7_Click();
+        fill(tf, {"/v/1.flv", "/v/2.flv"});
+        events.ListView1_MouseMove(1);
+        events.ListView1_MouseMove(2);
+        events.ListView1_MouseUp();
+        QCOMPARE(tf.list().rows(), (QStringList{"/v/1.flv", "/v/2.flv"}));
+        QVERIFY(tf.dialogs.messages.isEmpty());
+    }
+
+    void pointerCueAndDragPointer()
+    {
+        TestForm tf;
+        fill(tf, SixRows);
+        ListEvents& events = tf.form->listEvents();
+
+        // Moving over the list ends the hand pointer, but never the busy one.
+        tf.controls().setPointer(Pointer::Hand);
+        events.ListView1_MouseMove(0);
+        QCOMPARE(tf.controls().pointer(), Pointer::Arrow);
+        tf.controls().setPointer(Pointer::Busy);
+        events.ListView1_MouseMove(3);
+        QCOMPARE(tf.controls().pointer(), Pointer::Busy);
+        tf.controls().setPointer(Pointer::Arrow);
+
+        // Without drag.ico the carry still works and nothing is shown.
+        events.ListView1_MouseDown();
+        tf.list().setSelected(1);
+        events.ListView1_ItemClick();
+        QVERIFY(tf.controls().listCarryPointer());
+        QVERIFY(tf.controls().dragCursorImage().isEmpty());
+        events.ListView1_MouseUp();
+        QVERIFY(!tf.controls().listCarryPointer());
+
+        // A FIFO in its place is not waited on: the carry goes on with the fallback pointer.
+        const QByteArray fifo = QFile::encodeName(tf.programFolder + "/drag.ico");
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        events.ListView1_MouseDown();
+        events.ListView1_ItemClick();
+        QVERIFY(tf.controls().listCarryPointer());
+        QVERIFY(tf.controls().dragCursorImage().isEmpty());
+        events.ListView1_MouseUp();
+        QVERIFY(QFile::remove(tf.programFolder + "/drag.ico"));
+
+        // Bytes that are no pointer image are not shown either.
+        QFile file(tf.programFolder + "/drag.ico");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\0\0\1\0not an icon", 15));
+        file.close();
+        events.ListView1_MouseDown();
+        events.ListView1_ItemClick();
+        QVERIFY(tf.controls().dragCursorImage().isEmpty());
+        events.ListView1_MouseUp();
+
+        // With it, its bytes become the carry pointer's image on the next item click.
+        const QByteArray icon = tinyIcon();
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(icon);
+        file.close();
+        events.ListView1_MouseDown();
+        events.ListView1_ItemClick();
+        QCOMPARE(tf.controls().dragCursorImage(), icon);
+        events.ListView1_MouseUp();
+        QVERIFY(tf.dialogs.messages.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListEvents)
+#include "tst_listevents.moc"

@@ -1,0 +1,182 @@
+#include "fakerun.h"
+
+using namespace fakerun;
+
+// Files of a run that fail, each with the reason its line of the closing message gives.
+class TestConversionFailures : public QObject
+{
+    Q_OBJECT
+  private slots:
+    // Every way one file can fail, with the reason its line of the message gives; the files
+    // around it still convert.
+    void failures_data()
+    {
+        QTest::addColumn<int>("startError");
+        QTest::addColumn<int>("exitCode"); // -9: killed by signal 9
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cannot start") << ENOENT << 0 << QByteArray() << QStringList{}
+                                      << "ffmpeg could not be started: No such file or directory";
+        QTest::newRow("damaged input")
+            << 0 << 1 << QByteArray()
+            << QStringList{"%in: Invalid data found when processing input", "Conversion failed!"}
+            << "Invalid data found when processing input";
+        QTest::newRow("exits non-zero, says nothing")
+            << 0 << 1 << QByteArray("part") << QStringList{} << "ffmpeg ended with code 1";
+        QTest::newRow("killed") << 0 << -9 << QByteArray("part") << QStringList{}
+                                << "ffmpeg ended by signal 9";
+        QTest::newRow("no output left")
+            << 0 << 0 << QByteArray() << QStringList{} << "ffmpeg left no output";
+        QTest::newRow("write error with exit code 0")
+            << 0 << 0 << QByteArray("part") << QStringList{"%tmp: No space left on device"}
+            << "No space left on device";
+    }
+    void failures()
+    {
+        QFETCH(int, startError);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, written);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, reason);
+        Run run;
+        run.input("good.flv");
+        const QString bad = run.input("bad.flv");
+        run.input("good2.flv");
+        // An earlier result of the failing file survives byte for byte.
+        write(run.out + "/bad.mpg", "earlier result");
+        run.answer = [&](int index, const FakeChildProcess::Call& call) {
+            if (index != 1) {
+                run.convert(call);
+                return;
+            }
+            QStringList said;
+            for (QString line : lines)
+                said << line.replace("%in", bad).replace("%tmp", call.arguments.last());
+            if (!written.isNull())
+                write(call.arguments.last(), written);
+            if (exitCode < 0) {
+                ChildProcess::Ended killed;
+                killed.signalled = true;
+                killed.signal = -exitCode;
+                run.child().finish(killed);
+            } else {
+                run.child().finishWithExitCode(exitCode, said);
+            }
+            // The next start fails, if that is the case.
+            run.child().startError = startError;
+        };
+        if (startError != 0) {
+            run.answer = [&](int index, const FakeChildProcess::Call& call) {
+                run.convert(call);
+                if (index == 0) {
+                    run.child().startError = startError;
+                    run.child().startErrorOnce = true;
+                }
+            };
+        }
+        QVERIFY(run.press());
+        QCOMPARE(run.messageTexts(), QStringList{run.failed(3, {bad + ": " + reason})});
+        QCOMPARE(read(run.out + "/good.mpg"), QByteArray("converted"));
+        QCOMPARE(read(run.out + "/good2.mpg"), QByteArray("converted"));
+        QCOMPARE(read(run.out + "/bad.mpg"), QByteArray("earlier result"));
+        // No partial output and no temporary file is left.
+        QCOMPARE(entries(run.out), (QStringList{"bad.mpg", "good.mpg", "good2.mpg"}));
+        QCOMPARE(run.controls().pointer(), Pointer::Arrow);
+        QVERIFY(!run.conversion().IsConverting());
+    }
+
+    // Files that are never handed to the converter, each with the program's own reason.
+    void refusedFiles()
+    {
+        Run run;
+        run.controls().setOptAVI(true);
+        run.controls().setOption2(true);
+        const QString own = run.input("own.avi");   // its output is itself
+        const QString flv = run.input("clip.flv");  // its output is clip.avi, queued below
+        const QString avi = run.input("clip.avi");  // queued, and its own output
+        const QString folder = run.in + "/dir.flv"; // not a regular file
+        QVERIFY(QDir().mkpath(folder));
+        run.list().AddPath(folder);
+        const QString fine = run.input("fine.flv");
+        QVERIFY(run.press());
+        QCOMPARE(run.child().calls.size(), 1);
+        QCOMPARE(run.child().calls[0].arguments[1], fine);
+        const QString overwrites = QLatin1String(FailureReason::OverwritesInput);
+        QCOMPARE(
+            run.messageTexts(),
+            QStringList{run.failed(5, {own + ": " + overwrites, flv + ": " + overwrites,
+                                       avi + ": " + overwrites, folder + ": not a regular file"})});
+        QCOMPARE(read(own), QByteArray("x"));
+        QCOMPARE(read(avi), QByteArray("x"));
+    }
+
+    void outputOntoInputThroughLink()
+    {
+        Run run;
+        run.controls().setOptAVI(true);
+        const QString own = run.input("clip.avi");
+        QVERIFY(QFile::link(run.in, run.files.filePath("link")));
+        run.controls().setText1(run.files.filePath("link"));
+        QVERIFY(run.press());
+        QVERIFY(run.child().calls.isEmpty());
+        QCOMPARE(run.messageTexts(),
+                 QStringList{run.failed(1, {own + ": " + FailureReason::OverwritesInput})});
+        QCOMPARE(read(own), QByteArray("x"));
+    }
+
+    void neitherOption()
+    {
+        Run run;
+        run.controls().setOption1(false);
+        run.controls().setOption2(false);
+        const QString a = run.input("a.flv");
+        const QString b = run.input("b.flv");
+        QVERIFY(run.press());
+        QVERIFY(run.child().calls.isEmpty());
+        QCOMPARE(run.messageTexts(),
+                 QStringList{run.failed(
+                     2, {a + ": no save option is selected", b + ": no save option is selected"})});
+    }
+
+    // The same path queued twice converts twice; two inputs of one output name do not.
+    void sharedOutputNames()
+    {
+        Run run;
+        const QString a = run.input("a.flv");
+        run.list().AddPath(a);
+        QVERIFY(QDir().mkpath(run.in + "/other"));
+        const QString otherA = run.in + "/other/a.flv";
+        write(otherA, "other");
+        run.list().AddPath(otherA);
+        int n = 0;
+        run.answer = [&](int, const FakeChildProcess::Call& call) {
+            run.convert(call, 0, QByteArray("result ") + QByteArray::number(++n));
+        };
+        QVERIFY(run.press());
+        QCOMPARE(run.child().calls.size(), 2);
+        QCOMPARE(run.child().calls[0].arguments[1], a);
+        QCOMPARE(run.child().calls[1].arguments[1], a);
+        QCOMPARE(run.messageTexts(),
+                 QStringList{run.failed(3, {otherA + ": " + FailureReason::NameTaken})});
+        QCOMPARE(read(run.out + "/a.mpg"), QByteArray("result 2"));
+    }
+
+    // A link at the output path is replaced by the result; what it pointed at is untouched.
+    void linkAtOutputReplaced()
+    {
+        Run run;
+        run.input("clip.flv");
+        const QString target = run.files.filePath("precious");
+        write(target, "precious");
+        QVERIFY(QFile::link(target, run.out + "/clip.mpg"));
+        QVERIFY(run.press());
+        QCOMPARE(run.messageTexts(), QStringList{"Done."});
+        QVERIFY(!QFileInfo(run.out + "/clip.mpg").isSymLink());
+        QCOMPARE(read(run.out + "/clip.mpg"), QByteArray("converted"));
+        QCOMPARE(read(target), QByteArray("precious"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConversionFailures)
+#include "tst_conversionfailures.moc"
