@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/childprocess.h"
+#include "platform/linetail.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class QSocketNotifier;
+
+// fork + execve with the end learnt through a pidfd on the event loop, so no SIGCHLD handler
+// competes for other children. The child is killed when this program dies (PR_SET_PDEATHSIG),
+// which fires when the thread that started it ends: start it from the main thread.
+class PosixChildProcess : public ChildProcess
+{
+  public:
+    PosixChildProcess();
+    ~PosixChildProcess() override;
+    PosixChildProcess(const PosixChildProcess&) = delete;
+    PosixChildProcess& operator=(const PosixChildProcess&) = delete;
+
+    QString findProgram(const QString& name) override;
+    Started start(const QString& program, const QStringList& arguments,
+                  std::function<void(const Ended&)> onEnded) override;
+    bool running() const override;
+    void stop(int graceMs) override;
+    void killNow() override;
+
+    // The running child's process id, 0 when there is none (for tests).
+    qint64 processId() const { return pid_; }
+
+  private:
+    void readError();
+    void childExited();
+    void drainError();
+    void closeError();
+    void deliver(quint64 generation);
+    void sendSignal(int signal);
+    void release();
+
+    qint64 pid_ = 0; // set while the child is not yet reaped
+    int pidFd_ = -1;
+    int errorFd_ = -1;
+    std::unique_ptr<QSocketNotifier> exitNotifier_;
+    std::unique_ptr<QSocketNotifier> errorNotifier_;
+    QTimer killTimer_;
+    QObject context_; // queued deliveries die with this object
+    LineTail tail_{TailLines, MaxLineBytes};
+    std::function<void(const Ended&)> onEnded_;
+    Ended ended_;
+    bool endPending_ = false;
+    quint64 generation_ = 0;
+};

@@ -1,0 +1,70 @@
+#include "fakechildprocess.h"
+
+#include <QTimer>
+
+#include <cerrno>
+
+QString FakeChildProcess::findProgram(const QString& name)
+{
+    lookedUp << name;
+    return foundProgram;
+}
+
+ChildProcess::Started FakeChildProcess::start(const QString& program, const QStringList& arguments,
+                                              std::function<void(const Ended&)> onEnded)
+{
+    calls << Call{program, arguments};
+    if (running_)
+        return {false, EBUSY};
+    if (startError != 0)
+        return {false, startError};
+    ++generation_;
+    running_ = true;
+    ending_ = false;
+    stopRequested = false;
+    onEnded_ = std::move(onEnded);
+    return {true, 0};
+}
+
+void FakeChildProcess::stop(int graceMs)
+{
+    if (!running_ || ending_)
+        return;
+    stopGraces << graceMs;
+    stopRequested = true;
+}
+
+void FakeChildProcess::killNow()
+{
+    ++killNowCount;
+    ++generation_;
+    running_ = false;
+    ending_ = false;
+    onEnded_ = nullptr;
+}
+
+bool FakeChildProcess::finish(const Ended& ended)
+{
+    if (!running_ || ending_)
+        return false;
+    ending_ = true;
+    QTimer::singleShot(0, &context_, [this, ended, generation = generation_] {
+        if (generation != generation_)
+            return; // killNow came first
+        running_ = false;
+        ending_ = false;
+        const auto onEnded = std::move(onEnded_);
+        onEnded_ = nullptr;
+        if (onEnded)
+            onEnded(ended);
+    });
+    return true;
+}
+
+bool FakeChildProcess::finishWithExitCode(int exitCode, const QStringList& lastLines)
+{
+    Ended ended;
+    ended.exitCode = exitCode;
+    ended.lastLines = lastLines;
+    return finish(ended);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/childprocess.h"
+
+#include <QList>
+#include <QObject>
+
+// A scripted child for logic tests. Starts are recorded; the test says what findProgram
+// answers and whether a start fails, and ends the running child with finish(), whose onEnded
+// is queued through the event loop (QTimer::singleShot(0)) like the real one's.
+class FakeChildProcess : public ChildProcess
+{
+  public:
+    struct Call {
+        QString program;
+        QStringList arguments;
+    };
+
+    // Script.
+    QString foundProgram; // what findProgram returns, for any name
+    int startError = 0;   // non-zero: the next starts fail with this errno
+    // Record.
+    QStringList lookedUp;       // names given to findProgram
+    QList<Call> calls;          // every start, failed ones included
+    QList<int> stopGraces;      // the grace of every stop() while running
+    bool stopRequested = false; // stop() was called for the running child
+    int killNowCount = 0;
+
+    QString findProgram(const QString& name) override;
+    Started start(const QString& program, const QStringList& arguments,
+                  std::function<void(const Ended&)> onEnded) override;
+    bool running() const override { return running_; }
+    void stop(int graceMs) override;
+    void killNow() override;
+
+    // Ends the running child; its onEnded comes from the event loop. False when none runs.
+    bool finish(const Ended& ended);
+    bool finishWithExitCode(int exitCode, const QStringList& lastLines = {});
+
+  private:
+    bool running_ = false;
+    bool ending_ = false;
+    quint64 generation_ = 0; // a start or killNow outdates a queued end
+    std::function<void(const Ended&)> onEnded_;
+    QObject context_; // a queued end dies with this object
+};
