@@ -29,9 +29,9 @@ class ChildProcess
     // The absolute path of `name` found on PATH, a regular file this user may execute; empty
     // when none. A name holding '/' is checked as it is, against the current folder.
     virtual QString findProgram(const QString& name) = 0;
-    // Starts the program; onEnded is called once, later, from the event loop (never from inside
-    // start, never when the start failed). Only one child at a time: a second start before the
-    // first's onEnded fails with EBUSY.
+    // Starts the program, a path (PATH is not searched: see findProgram); onEnded is called once,
+    // later, from the event loop (never from inside start, never when the start failed). Only one
+    // child at a time: a second start before the first's onEnded fails with EBUSY.
     virtual Started start(const QString& program, const QStringList& arguments,
                           std::function<void(const Ended&)> onEnded) = 0;
     // True from a successful start until its onEnded is called (or killNow).

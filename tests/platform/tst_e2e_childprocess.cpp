@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cerrno>
@@ -499,24 +500,42 @@ class TestE2EChildProcess : public QObject
         QCOMPARE(recorder.ends.first().exitCode, 5);
     }
 
+    // The child has ended but nothing has read it yet: killNow reaps it and no end comes.
+    void killNowAfterTheChildEnded()
+    {
+        PosixChildProcess process;
+        Recorder recorder;
+        QVERIFY(recorder.shell(process, QStringLiteral("exit 4")).ok);
+        const qint64 pid = process.processId();
+        QElapsedTimer waited;
+        waited.start();
+        while (ProcessState(pid) != 'Z' && waited.elapsed() < 30000)
+            QThread::msleep(5); // no event processing meanwhile
+        QCOMPARE(ProcessState(pid), 'Z');
+        process.killNow();
+        QCOMPARE(ProcessState(pid), char(0));
+        QVERIFY(!process.running());
+        QTest::qWait(200);
+        QVERIFY(recorder.ends.isEmpty());
+    }
+
+    // Reaped, its end queued but not yet delivered: killNow drops the delivery.
     void killNowWithTheEndQueued()
     {
         PosixChildProcess process;
         Recorder recorder;
         QVERIFY(recorder.shell(process, QStringLiteral("exit 0")).ok);
-        const qint64 pid = process.processId();
-        // Let the exit be seen without letting queued calls run.
         QElapsedTimer waited;
         waited.start();
-        while (ProcessState(pid) != 0 && waited.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (process.processId() != 0 && waited.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCOMPARE(process.processId(), qint64(0));
+        // The same turn of the loop may have delivered it already; both ways end once at most.
+        const bool queued = process.running();
         process.killNow();
         QVERIFY(!process.running());
         QTest::qWait(200);
-        QVERIFY(recorder.ends.size() <= 1); // it may have been delivered before killNow
-        const qsizetype seen = recorder.ends.size();
-        QTest::qWait(100);
-        QCOMPARE(recorder.ends.size(), seen);
+        QCOMPARE(recorder.ends.size(), queued ? 0 : 1);
     }
 
     void destructorKills()
