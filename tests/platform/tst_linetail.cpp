@@ -64,7 +64,7 @@ class TestLineTail : public QObject
             tail.feed("\r", 1);
         }
         QCOMPARE(tail.lines().size(), 16);
-        // One endless line: the partial part stops growing at the cap.
+        // One endless line: the unfinished line stops growing at the cap.
         const QByteArray chunk(65536, 'y');
         for (int i = 0; i < 200; ++i)
             tail.feed(chunk);
