@@ -164,21 +164,26 @@ class TestInstall : public QObject
              {"Type=Application", "Name=Quorvane", "Exec=quorvane %F", "TryExec=quorvane",
               "MimeType=video/x-flv;video/flv;", "Icon=quorvane", "Terminal=false"})
             QVERIFY2(lines.contains(QByteArray(line)), line);
-        const QString validator =
-            QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-        if (!validator.isEmpty()) {
-            QByteArray output;
-            QCOMPARE(run(validator,
-                         {prefix_.filePath(QStringLiteral("share/applications/quorvane.desktop"))},
-                         &output),
-                     0);
-            QVERIFY2(output.trimmed().isEmpty(), output.constData());
-        }
         for (const int size : {48, 128, 256}) {
             const QImage icon(prefix_.filePath(
                 QStringLiteral("share/icons/hicolor/%1x%1/apps/quorvane.png").arg(size)));
             QCOMPARE(icon.size(), QSize(size, size));
         }
+    }
+
+    // desktop-file-validate reports nothing on the installed entry.
+    void desktopEntryValidates()
+    {
+        const QString validator =
+            QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (validator.isEmpty())
+            QSKIP("desktop-file-validate is not installed (apt-get install desktop-file-utils)");
+        QByteArray output;
+        QCOMPARE(run(validator,
+                     {prefix_.filePath(QStringLiteral("share/applications/quorvane.desktop"))},
+                     &output),
+                 0);
+        QVERIFY2(output.trimmed().isEmpty(), output.constData());
     }
 
     // The installed pointers load, the installed skin parses, and the Samples are listed.
