@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "app/widgets/mainwindow.h"
@@ -46,6 +47,12 @@ class EndAfterFirstPaint : public QObject
 
 int main(int argc, char* argv[])
 {
+    // Read before the application object, so --help, --version and a wrong option need no
+    // display.
+    const CommandLine commandLine = ParseCommandLine(ProgramArguments(argc, argv));
+    if (commandLine.action != CommandLine::Action::Run)
+        return PrintCommandLineAnswer(commandLine);
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Pellimor"));
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
@@ -75,6 +82,7 @@ int main(int argc, char* argv[])
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     form.Form_Load();
+    QueueArguments(form.dropAdder(), commandLine.paths);
     // For timing the start from outside (scripts/bench): end once the window has been
     // painted and the event loop is idle.
     EndAfterFirstPaint endWhenIdle(programExit);

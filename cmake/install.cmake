@@ -5,6 +5,10 @@
 #   <prefix>/bin/quorvane                     link to the program
 #   <prefix>/share/applications/quorvane.desktop
 #   <prefix>/share/icons/hicolor/<n>x<n>/apps/quorvane.png
+#   <prefix>/share/metainfo/com.pellimor.quorvane.metainfo.xml
+#   <prefix>/share/man/man1/quorvane.1.gz
+#   <prefix>/share/doc/quorvane/copyright, changelog.gz
+#   <prefix>/share/lintian/overrides/quorvane
 
 set(QUORVANE_INSTALL_PROGRAM_DIR "lib/quorvane")
 
@@ -39,15 +43,44 @@ foreach(_size 48 128 256)
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps")
 endforeach()
 
-# The Debian package: cpack -G DEB. ffmpeg is what converts (the program runs a copy of it,
-# which needs ffmpeg's libraries); dpkg-shlibdeps adds the Qt 6 and C++ runtime the
-# program links.
+# The manual page and the changelog go in compressed the way Debian wants them: gzip -9n, so
+# the bytes do not depend on when or where they were built.
+find_program(QUORVANE_GZIP gzip REQUIRED)
+set(QUORVANE_DOC_DIR "${CMAKE_BINARY_DIR}/doc")
+set(_compressed)
+foreach(_pair "quorvane.1|quorvane.1.gz" "debian/changelog|changelog.gz")
+    string(REPLACE "|" ";" _pair "${_pair}")
+    list(GET _pair 0 _from)
+    list(GET _pair 1 _to)
+    string(REGEX REPLACE "\\.gz$" "" _plain "${_to}")
+    add_custom_command(OUTPUT "${QUORVANE_DOC_DIR}/${_to}"
+        COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/resources/${_from}"
+            "${QUORVANE_DOC_DIR}/${_plain}"
+        COMMAND ${QUORVANE_GZIP} -9nf "${QUORVANE_DOC_DIR}/${_plain}"
+        DEPENDS "${CMAKE_SOURCE_DIR}/resources/${_from}"
+        VERBATIM)
+    list(APPEND _compressed "${QUORVANE_DOC_DIR}/${_to}")
+endforeach()
+add_custom_target(quorvane_docs ALL DEPENDS ${_compressed})
+add_dependencies(quorvane quorvane_docs)
+
+install(FILES "${CMAKE_SOURCE_DIR}/resources/com.pellimor.quorvane.metainfo.xml"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${QUORVANE_DOC_DIR}/quorvane.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${CMAKE_SOURCE_DIR}/resources/debian/copyright" "${QUORVANE_DOC_DIR}/changelog.gz"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quorvane")
+install(FILES "${CMAKE_SOURCE_DIR}/resources/debian/lintian-overrides"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME quorvane)
+
+# The Debian package: cpack -G DEB. ffmpeg is what converts (the program runs the system's
+# ffmpeg); dpkg-shlibdeps adds the Qt 6 and C++ runtime the program links.
 set(CPACK_PACKAGE_NAME "quorvane")
 set(CPACK_PACKAGE_VENDOR "Pellimor")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Batch converter of Flash video (FLV) files to AVI or MPEG")
+# Extended description lines stay under 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quorvane queues FLV files (picked, from a folder tree, dragged in, or the bundled\nsamples) and converts them one after another to AVI or MPEG with ffmpeg.")
+    "Quorvane queues Flash video (FLV) files, picked one by one, found below a\nfolder, dropped on its list or the bundled samples, and converts them one\nafter another to AVI or MPEG with ffmpeg.")
 set(CPACK_PACKAGE_CONTACT "Pellimor <support@pellimor.com>")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
@@ -64,5 +97,6 @@ include(CPack)
 if(TARGET tst_e2e_install)
     target_compile_definitions(tst_e2e_install PRIVATE
         QUORVANE_CMAKE_COMMAND="${CMAKE_COMMAND}"
-        QUORVANE_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}")
+        QUORVANE_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}"
+        QUORVANE_PACKAGE_VERSION="${CPACK_PACKAGE_VERSION}")
 endif()

@@ -66,6 +66,9 @@ bool IsPseudoFileSystem(const QString& folder);
 // True when the path names the root folder "/" itself (however it is spelt or reached).
 bool IsRootFolder(const QString& path);
 
+// The process's current folder, lossless for names that are not UTF-8; empty when unknown.
+QString CurrentFolder();
+
 // Deletes the file; every failure is ignored.
 void DeleteFileQuietly(const QString& path);
 

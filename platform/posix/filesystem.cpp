@@ -145,6 +145,17 @@ bool IsOnFullFileSystem(const QString& path)
     return fs.f_blocks > 0 && (::geteuid() == 0 ? fs.f_bfree : fs.f_bavail) == 0;
 }
 
+QString CurrentFolder()
+{
+    QByteArray buffer(4096, '\0');
+    while (::getcwd(buffer.data(), size_t(buffer.size())) == nullptr) {
+        if (errno != ERANGE)
+            return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return PathCodec::decode(QByteArray(buffer.constData()));
+}
+
 void DeleteFileQuietly(const QString& path)
 {
     if (!path.isEmpty())

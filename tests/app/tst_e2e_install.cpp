@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +23,9 @@
 #endif
 #ifndef QUORVANE_CPACK_COMMAND
 #define QUORVANE_CPACK_COMMAND ""
+#endif
+#ifndef QUORVANE_PACKAGE_VERSION
+#define QUORVANE_PACKAGE_VERSION ""
 #endif
 
 namespace
@@ -40,10 +44,12 @@ QString tool(const char* configured, const QString& name)
 
 // Runs a command to its end; returns its exit code, or -1 when it did not start or finish.
 int run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
-        int timeoutMs = 300000)
+        int timeoutMs = 300000,
+        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setProcessEnvironment(env);
     p.start(program, arguments);
     if (!p.waitForStarted() || !p.waitForFinished(timeoutMs)) {
         p.kill();
@@ -61,6 +67,18 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The lines of a tool's report that are errors or warnings ("E: ..." or "W: ...").
+QByteArrayList errorsAndWarnings(const QByteArray& report)
+{
+    QByteArrayList found;
+    for (const QByteArray& line : report.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith("E:") || trimmed.startsWith("W:"))
+            found << trimmed;
+    }
+    return found;
+}
+
 QStringList sampleNames(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.flv")}, QDir::Files, QDir::Name);
@@ -74,6 +92,8 @@ class TestInstall : public QObject
     QTemporaryDir prefix_;
     QString programDir_;
     QStringList samples_;
+    QTemporaryDir packageDir_;
+    QString deb_; // set once debianPackage has built it
 
   private slots:
     void initTestCase()
@@ -139,24 +159,31 @@ class TestInstall : public QObject
             readAll(prefix_.filePath(QStringLiteral("share/applications/quorvane.desktop")));
         const QList<QByteArray> lines = entry.split('\n');
         QCOMPARE(lines.first(), QByteArray("[Desktop Entry]"));
-        for (const char* line : {"Type=Application", "Name=Quorvane", "Exec=quorvane",
-                                 "Icon=quorvane", "Terminal=false"})
+        // %F: files opened with Quorvane from a file manager arrive as arguments.
+        for (const char* line :
+             {"Type=Application", "Name=Quorvane", "Exec=quorvane %F", "TryExec=quorvane",
+              "MimeType=video/x-flv;video/flv;", "Icon=quorvane", "Terminal=false"})
             QVERIFY2(lines.contains(QByteArray(line)), line);
-        const QString validator =
-            QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-        if (!validator.isEmpty()) {
-            QByteArray output;
-            QCOMPARE(run(validator,
-                         {prefix_.filePath(QStringLiteral("share/applications/quorvane.desktop"))},
-                         &output),
-                     0);
-            QVERIFY2(output.trimmed().isEmpty(), output.constData());
-        }
         for (const int size : {48, 128, 256}) {
             const QImage icon(prefix_.filePath(
                 QStringLiteral("share/icons/hicolor/%1x%1/apps/quorvane.png").arg(size)));
             QCOMPARE(icon.size(), QSize(size, size));
         }
+    }
+
+    // desktop-file-validate reports nothing on the installed entry.
+    void desktopEntryValidates()
+    {
+        const QString validator =
+            QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (validator.isEmpty())
+            QSKIP("desktop-file-validate is not installed (apt-get install desktop-file-utils)");
+        QByteArray output;
+        QCOMPARE(run(validator,
+                     {prefix_.filePath(QStringLiteral("share/applications/quorvane.desktop"))},
+                     &output),
+                 0);
+        QVERIFY2(output.trimmed().isEmpty(), output.constData());
     }
 
     // The installed pointers load, the installed skin parses, and the Samples are listed.
@@ -221,7 +248,7 @@ class TestInstall : public QObject
         if (cpack.isEmpty() || dpkgDeb.isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("dpkg-shlibdeps")).isEmpty())
             QSKIP("cpack, dpkg-deb or dpkg-shlibdeps is not available");
-        QTemporaryDir out;
+        QTemporaryDir& out = packageDir_;
         QByteArray output;
         const int code =
             run(cpack,
@@ -267,6 +294,11 @@ class TestInstall : public QObject
             "./usr/share/icons/hicolor/48x48/apps/quorvane.png",
             "./usr/share/icons/hicolor/128x128/apps/quorvane.png",
             "./usr/share/icons/hicolor/256x256/apps/quorvane.png",
+            "./usr/share/metainfo/com.pellimor.quorvane.metainfo.xml",
+            "./usr/share/man/man1/quorvane.1.gz",
+            "./usr/share/doc/quorvane/copyright",
+            "./usr/share/doc/quorvane/changelog.gz",
+            "./usr/share/lintian/overrides/quorvane",
         };
         for (const QString& name : std::as_const(samples_))
             expected << QStringLiteral("./usr/lib/quorvane/Samples/") + name;
@@ -275,6 +307,117 @@ class TestInstall : public QObject
         for (const QString& path : std::as_const(paths))
             QVERIFY2(path.startsWith(QLatin1String("./usr/")) || path == QLatin1String("./"),
                      qPrintable(path));
+        deb_ = deb;
+    }
+
+    // lintian finds no error and no warning in the package built above.
+    void lintianIsClean()
+    {
+        const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+        if (lintian.isEmpty())
+            QSKIP("lintian is not installed (apt-get install lintian)");
+        if (deb_.isEmpty())
+            QSKIP("the package was not built");
+        QByteArray report;
+        const int code = run(lintian, {deb_}, &report, 540000);
+        QVERIFY2(errorsAndWarnings(report).isEmpty(), report.constData());
+        QVERIFY2(code == 0, report.constData());
+
+        // The changelog's latest entry is the package's version.
+        const QString parse = QStandardPaths::findExecutable(QStringLiteral("dpkg-parsechangelog"));
+        if (parse.isEmpty())
+            QSKIP("dpkg-parsechangelog is not installed (apt-get install dpkg-dev)");
+        QByteArray version, logged;
+        QCOMPARE(run(QStringLiteral("dpkg-deb"),
+                     {QStringLiteral("-f"), deb_, QStringLiteral("Version")}, &version),
+                 0);
+        QCOMPARE(run(parse,
+                     {QStringLiteral("-l"),
+                      QStringLiteral(QUORVANE_SOURCE_DIR "/resources/debian/changelog"),
+                      QStringLiteral("-S"), QStringLiteral("Version")},
+                     &logged),
+                 0);
+        QCOMPARE(logged.trimmed(), version.trimmed());
+    }
+
+    // The metainfo passes appstreamcli on its own and beside the installed desktop entry.
+    void appStreamMetainfo()
+    {
+        const QString appstreamcli = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+        if (appstreamcli.isEmpty())
+            QSKIP("appstreamcli is not installed (apt-get install appstream)");
+        const QString metainfo =
+            prefix_.filePath(QStringLiteral("share/metainfo/com.pellimor.quorvane.metainfo.xml"));
+        QVERIFY(QFileInfo(metainfo).isFile());
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo},
+              QStringList{QStringLiteral("validate-tree"), QStringLiteral("--no-net"),
+                          prefix_.path()}}) {
+            QByteArray report;
+            const int code = run(appstreamcli, arguments, &report);
+            QVERIFY2(code == 0, report.constData());
+            QVERIFY2(errorsAndWarnings(report).isEmpty(), report.constData());
+        }
+        const QByteArray xml = readAll(metainfo);
+        for (const char* part :
+             {"<launchable type=\"desktop-id\">quorvane.desktop</launchable>",
+              "<mediatype>video/x-flv</mediatype>", "<project_license>GPL-3.0-or-later<",
+              "<release version=\"" QUORVANE_PACKAGE_VERSION "\""})
+            QVERIFY2(xml.contains(part), part);
+    }
+
+    // The manual page renders without a single groff warning and covers what it should.
+    void manualPage()
+    {
+        const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+        if (man.isEmpty())
+            QSKIP("man is not installed (apt-get install man-db groff-base)");
+        const QString page = prefix_.filePath(QStringLiteral("share/man/man1/quorvane.1.gz"));
+        QVERIFY(QFileInfo(page).isFile());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        env.insert(QStringLiteral("MANROFFSEQ"), QString());
+        env.remove(QStringLiteral("MANPAGER"));
+        env.remove(QStringLiteral("PAGER"));
+
+        // As lintian runs it: warnings go to standard error, the page to standard output.
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                      QStringLiteral("-l"), page});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray warnings = p.readAllStandardError();
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(warnings.isEmpty(), warnings.constData());
+
+        // The text, plain: man drops the bold and underline when not writing to a terminal.
+        QString text = QString::fromUtf8(p.readAllStandardOutput());
+        text.remove(QRegularExpression(QStringLiteral("\u2010\n\\s*"))); // hyphenated words
+        text = text.simplified();
+        for (const char* part : {"quorvane - convert",
+                                 "quorvane [FILE|FOLDER]...",
+                                 "--help",
+                                 "--version",
+                                 "EXIT STATUS",
+                                 "0 The window was closed",
+                                 "2 An unknown option",
+                                 "Pellimor/Quorvane.conf",
+                                 "[Quorvane]",
+                                 "Output Folder",
+                                 "Option1",
+                                 "Option2",
+                                 "Extension",
+                                 "LastFolder",
+                                 "LastFolderDot",
+                                 "Snapshot",
+                                 "/usr/lib/quorvane/",
+                                 "HAND-M.CUR",
+                                 "drag.ico",
+                                 "x/o.cjs",
+                                 "Samples/",
+                                 "ffmpeg(1)"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
     }
 };
 

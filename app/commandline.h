@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class DropAdder;
+
+// What the program was asked to do by its arguments.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    // Files and folders to queue, in the order given.
+    QStringList paths;
+    // For an error: the line that says what was wrong.
+    QString error;
+};
+
+inline constexpr int ExitUsageError = 2;
+
+// Reads the arguments (without the program's own name), left to right: the first of --help,
+// --version or an unknown option decides. "--" ends the options. Qt's own options (-platform
+// and the like) are passed over, since QApplication takes them later.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+QString UsageText();
+QString VersionText();
+
+// argv after the program's name; bytes that are not UTF-8 are kept (PathCodec).
+QStringList ProgramArguments(int argc, const char* const* argv);
+
+// Prints the help, the version or the error with the usage; returns the exit code.
+int PrintCommandLineAnswer(const CommandLine& commandLine);
+
+// Queues the paths exactly as a drop on the list does, each made absolute against the current
+// folder first.
+void QueueArguments(DropAdder& dropAdder, const QStringList& paths);
