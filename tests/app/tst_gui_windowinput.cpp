@@ -11,6 +11,7 @@
 #include "platform/qt/qtdialogs.h"
 #include "pointerfixture.h"
 #include "testform.h"
+#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,38 +38,12 @@ const QPoint OnIndicator(8, 8);
 
 } // namespace
 
-class TestWindowInput : public QObject
+class TestWindowInput : public QObject, WindowFixture
 {
     Q_OBJECT
-  private:
-    std::unique_ptr<TestForm> t_;
-    std::unique_ptr<MainWindow> w_;
-
-    template <typename T = QWidget> T* control(const char* name)
-    {
-        auto* widget = w_->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qWarning("no control %s", name);
-        return widget;
-    }
-    void showWindow()
-    {
-        w_->show();
-        QApplication::setActiveWindow(w_.get());
-        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    }
-
   private slots:
-    void init()
-    {
-        t_ = std::make_unique<TestForm>();
-        w_ = std::make_unique<MainWindow>(*t_->form);
-    }
-    void cleanup()
-    {
-        w_.reset();
-        t_.reset();
-    }
+    void init() { makeWindow(); }
+    void cleanup() { dropWindow(); }
 
     void tabOrderFromTheKeyboard_data()
     {
