@@ -52,6 +52,7 @@ class Form1 : public QObject
 
   private:
     ProgramExit& programExit_;
+    const QString appTitle_; // the caption of the message boxes that name none
     FormState state_;
     InputQueue queue_;
     ListModel model_;

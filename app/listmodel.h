@@ -21,8 +21,6 @@ class ListModel : public QAbstractListModel
 
     explicit ListModel(InputQueue& queue, QObject* parent = nullptr);
 
-    InputQueue& queue() { return queue_; }
-
     // Qt model interface (0-based).
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

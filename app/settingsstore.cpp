@@ -45,9 +45,27 @@ QString textOf(const QVariant& value)
 
 } // namespace
 
-SettingsStore::SettingsStore() = default;
+namespace
+{
 
-SettingsStore::SettingsStore(QString fileName) : fileName_(std::move(fileName)) {}
+// Worked out as QSettings does, without one: a QSettings reads the file as it is made.
+QString resolvedPath(const QString& fileName)
+{
+    if (!fileName.isEmpty())
+        return QFileInfo(fileName).absoluteFilePath();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + Organisation + QLatin1Char('/') + Application +
+           QStringLiteral(".conf");
+}
+
+} // namespace
+
+SettingsStore::SettingsStore() : path_(resolvedPath(QString())) {}
+
+SettingsStore::SettingsStore(QString fileName)
+    : fileName_(std::move(fileName)), path_(resolvedPath(fileName_))
+{
+}
 
 static std::unique_ptr<QSettings> openStore(const QString& fileName)
 {
@@ -59,19 +77,14 @@ static std::unique_ptr<QSettings> openStore(const QString& fileName)
 
 QString SettingsStore::fileName() const
 {
-    // Worked out as QSettings does, without one: a QSettings reads the file as it is made.
-    if (!fileName_.isEmpty())
-        return QFileInfo(fileName_).absoluteFilePath();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1Char('/') + Organisation + QLatin1Char('/') + Application +
-           QStringLiteral(".conf");
+    return path_;
 }
 
 // QSettings reads the file as it is made and blocks forever on a FIFO; a device or a folder is
 // no store either. Such a path reads as missing and cannot be written.
 bool SettingsStore::usable() const
 {
-    return FileSystem::IsRegularOrMissing(fileName());
+    return FileSystem::IsRegularOrMissing(path_);
 }
 
 QString SettingsStore::Get(const QString& key, const QString& defaultValue)
@@ -89,7 +102,7 @@ QString SettingsStore::Get(const QString& key, const QString& defaultValue)
 void SettingsStore::Save(const QString& key, const QString& value)
 {
     if (!usable())
-        throw cannotWrite(fileName());
+        throw cannotWrite(path_);
     auto store = openStore(fileName_);
     store->beginGroup(Section);
     // The load step stores back what it has just read; rewriting (and flushing to disk) an

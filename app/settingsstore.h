@@ -26,4 +26,5 @@ class SettingsStore : public Settings
     bool usable() const;
 
     QString fileName_; // empty for the native store
+    QString path_;     // the file either store reads, worked out once
 };

@@ -167,12 +167,11 @@ ConversionRun::FileOutcome ConversionRun::startFile(int i)
     // The converter reads only a regular file and writes only over a regular file or a new
     // one: a FIFO at either end would hold it forever.
     int error = 0;
-    if (FileSystem::Attributes(input_, &error) < 0) {
-        outcome.failure = FailureReason::SystemError(error);
-        return outcome;
-    }
     if (!FileSystem::IsRegularFile(input_)) {
-        outcome.failure = QLatin1String(FailureReason::NotRegularFile);
+        // A file that is gone says so in the system's words.
+        outcome.failure = FileSystem::Attributes(input_, &error) < 0
+                              ? FailureReason::SystemError(error)
+                              : QLatin1String(FailureReason::NotRegularFile);
         return outcome;
     }
     if (!FileSystem::IsRegularOrMissing(outputPath_, &error)) {
@@ -181,10 +180,10 @@ ConversionRun::FileOutcome ConversionRun::startFile(int i)
         return outcome;
     }
     // Two different inputs of one output name: the first result stays.
-    FileSystem::FileId inputId;
-    FileSystem::IdOf(input_, &inputId);
+    inputId_ = {};
+    FileSystem::IdOf(input_, &inputId_);
     if (const auto taken = written_.constFind(outputPath_);
-        taken != written_.constEnd() && *taken != inputId) {
+        taken != written_.constEnd() && *taken != inputId_) {
         outcome.failure = QLatin1String(FailureReason::NameTaken);
         return outcome;
     }
@@ -242,9 +241,7 @@ void ConversionRun::fileEnded(const ProcessRunner::Result& result)
         reason = FailureReason::CouldNotWrite(err);
     } else {
         temporary_.clear();
-        FileSystem::FileId inputId;
-        FileSystem::IdOf(input_, &inputId);
-        written_.insert(outputPath_, inputId);
+        written_.insert(outputPath_, inputId_);
         ++converted_;
     }
     dropTemporary();

@@ -88,6 +88,7 @@ class ConversionRun : public QObject
     QHash<QString, FileSystem::FileId> written_;
     // The file under way.
     QString input_;
+    FileSystem::FileId inputId_;
     QString outputPath_;
     std::unique_ptr<OutputFolder> folder_; // the output's folder, held while ffmpeg writes
     QString temporary_;                    // the temporary file's name in it

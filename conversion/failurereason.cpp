@@ -20,14 +20,12 @@ QString EndedBySignal(int signal)
 
 QString CouldNotStart(int error)
 {
-    return QStringLiteral("ffmpeg could not be started: ") +
-           AppError::fromErrno(error).description();
+    return QStringLiteral("ffmpeg could not be started: ") + SystemError(error);
 }
 
 QString CouldNotWrite(int error)
 {
-    return QStringLiteral("the output could not be written: ") +
-           AppError::fromErrno(error).description();
+    return QStringLiteral("the output could not be written: ") + SystemError(error);
 }
 
 QString SystemError(int error)

@@ -32,11 +32,12 @@ bool isExcludedValue(int attributes)
 void FolderWalk::GetSubDirectories2016(QStringList& walkList, bool includeSubFolders)
 {
     entered_.clear();
+    pseudoDevices_.clear();
     // (100)(104)
     Level start;
     start.reserve(walkList.size());
     for (const QString& path : walkList)
-        start.push_back({path, -1, State::Unchecked, std::nullopt});
+        start.push_back({path});
     Level next;
     walkLevel(start, next);
 
@@ -122,7 +123,10 @@ bool FolderWalk::walkEntry(Level& level, qsizetype index, Level& below, bool& re
         reported = false;
         return leaveOut(level, index, AppError::fromErrno(folder.error()).number());
     }
-    if (entry.parentDevice != id.device && FileSystem::IsPseudoFileSystem(entry.path)) {
+    auto pseudo = pseudoDevices_.find(id.device);
+    if (pseudo == pseudoDevices_.end())
+        pseudo = pseudoDevices_.emplace(id.device, FileSystem::IsPseudoDevice(id.device)).first;
+    if (pseudo->second) {
         entry.state = State::Excluded;
         return true;
     }
@@ -155,8 +159,7 @@ bool FolderWalk::walkEntry(Level& level, qsizetype index, Level& below, bool& re
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
         // (132)(134)
-        below.push_back(
-            {parent + name + QLatin1Char('/'), sub.isLink ? 1 : 0, State::Unchecked, id.device});
+        below.push_back({parent + name + QLatin1Char('/'), sub.isLink ? 1 : 0});
     }
     return true;
 }

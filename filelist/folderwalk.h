@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -45,9 +45,6 @@ class FolderWalk
         QString path;       // ends with "/"
         int linkKnown = -1; // 1 when the entry is a symbolic link, -1 when not known yet
         State state = State::Unchecked;
-        // The device of the folder it was found in; the file-system type is only looked up
-        // where the device changes.
-        std::optional<std::uint64_t> parentDevice;
     };
     using Level = std::vector<Entry>;
 
@@ -59,4 +56,7 @@ class FolderWalk
     Dialogs& dialogs_;
     EventPump& events_;
     std::set<FileSystem::FileId> entered_;
+    // Whether each device met in this walk holds a kernel file system: the mount table is read
+    // once per device, not once per folder.
+    std::map<std::uint64_t, bool> pseudoDevices_;
 };

@@ -58,9 +58,12 @@ struct FileId {
 // The identity of what the path names (links followed); false when it cannot be looked up.
 bool IdOf(const QString& path, FileId* id);
 
-// True when the folder (links followed) lies on one of the kernel's own file systems (proc,
+// True when the device (FileId::device) holds one of the kernel's own file systems (proc,
 // sysfs, devtmpfs, cgroup, ...), told by its type in the mount table. Reads the mount table
-// on every call: callers ask only where the device changes.
+// on every call: a caller that meets many folders keeps the answer per device.
+bool IsPseudoDevice(std::uint64_t device);
+
+// The same for the device of the folder (links followed).
 bool IsPseudoFileSystem(const QString& folder);
 
 // True when the path names the root folder "/" itself (however it is spelt or reached).

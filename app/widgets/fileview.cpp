@@ -1,6 +1,6 @@
 #include "app/widgets/fileview.h"
 
-#include "app/droppedpath.h"
+#include "app/droppedpaths.h"
 #include "app/form1.h"
 #include "app/twips.h"
 #include "app/widgets/windowfont.h"
@@ -12,9 +12,6 @@
 #include <QPixmap>
 #include <QScopedValueRollback>
 #include <QToolTip>
-#include <QUrl>
-
-#include <algorithm>
 
 FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form)
 {
@@ -92,34 +89,6 @@ int FileView::classicKeyCode(int qtKey)
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return qtKey;
     return 0;
-}
-
-QStringList FileView::localPaths(const QMimeData* data)
-{
-    QStringList paths;
-    if (!data || !data->hasUrls())
-        return paths;
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile())
-            continue;
-        // Decoded from the URL's own bytes, so names that are not valid UTF-8 survive.
-        const QByteArray bytes =
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        if (!bytes.isEmpty())
-            paths << DroppedPath(bytes);
-    }
-    return paths;
-}
-
-bool FileView::hasLocalPaths(const QMimeData* data)
-{
-    // Asked at every move of a drag: the first local file settles it, nothing is decoded.
-    if (!data || !data->hasUrls())
-        return false;
-    const QList<QUrl> urls = data->urls();
-    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) {
-        return url.isLocalFile() && !url.path(QUrl::FullyEncoded).isEmpty();
-    });
 }
 
 int FileView::rowAt(const QPoint& viewportPos) const
@@ -226,7 +195,7 @@ void FileView::dragEnterEvent(QDragEnterEvent* event)
 
 void FileView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (form_.dropAdder().ListView1_OLEDragOver(hasLocalPaths(event->mimeData())))
+    if (form_.dropAdder().ListView1_OLEDragOver(HasDroppedLocalPaths(event->mimeData())))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -234,7 +203,7 @@ void FileView::dragMoveEvent(QDragMoveEvent* event)
 
 void FileView::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = localPaths(event->mimeData());
+    const QStringList paths = DroppedLocalPaths(event->mimeData());
     if (paths.isEmpty()) {
         event->ignore();
         return;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QStringList>
 #include <QTreeView>
 
 class Form1;
-class QMimeData;
 
 // The list control: a one-column report view over the list model that forwards key, mouse,
 // double-click and drag-and-drop events to Form1.
@@ -21,10 +19,6 @@ class FileView : public QTreeView
     // The classic key code of a key (Delete 46, Backspace 8, letters and digits their
     // character code), 0 for keys the list has no use for.
     static int classicKeyCode(int qtKey);
-    // The local files a drag carries, in order, as lossless path texts.
-    static QStringList localPaths(const QMimeData* data);
-    // True when localPaths would find at least one.
-    static bool hasLocalPaths(const QMimeData* data);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

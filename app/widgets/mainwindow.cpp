@@ -248,35 +248,21 @@ void MainWindow::wireActions()
 
     // Clicks, arrow keys and a screen reader's toggle all check the button; whatever checked
     // it, the logic hears of it once, and its state decides what shows.
-    FormState& c = form_.controls();
-    connect(option1_, &QRadioButton::toggled, this, [this, &c](bool checked) {
-        if (!checked)
-            return;
-        if (!c.option1())
-            c.setOption1(true);
-        syncOptions();
-    });
-    connect(option2_, &QRadioButton::toggled, this, [this, &c](bool checked) {
-        if (!checked)
-            return;
-        if (!c.option2())
-            c.setOption2(true);
-        syncOptions();
-    });
-    connect(optMPG_, &QRadioButton::toggled, this, [this, &c](bool checked) {
-        if (!checked)
-            return;
-        if (!c.optMPG())
-            c.setOptMPG(true);
-        syncOptions();
-    });
-    connect(optAVI_, &QRadioButton::toggled, this, [this, &c](bool checked) {
-        if (!checked)
-            return;
-        if (!c.optAVI())
-            c.setOptAVI(true);
-        syncOptions();
-    });
+    const auto onChecked = [this](QRadioButton* button, bool (FormState::*selected)() const,
+                                  void (FormState::*select)(bool)) {
+        connect(button, &QRadioButton::toggled, this, [this, selected, select](bool checked) {
+            if (!checked)
+                return;
+            FormState& c = form_.controls();
+            if (!(c.*selected)())
+                (c.*select)(true);
+            syncOptions();
+        });
+    };
+    onChecked(option1_, &FormState::option1, &FormState::setOption1);
+    onChecked(option2_, &FormState::option2, &FormState::setOption2);
+    onChecked(optMPG_, &FormState::optMPG, &FormState::setOptMPG);
+    onChecked(optAVI_, &FormState::optAVI, &FormState::setOptAVI);
 
     // Escape stops a run, wherever the focus is in the window.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

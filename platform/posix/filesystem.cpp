@@ -119,11 +119,8 @@ bool IsRegularOrMissing(const QString& path, int* error)
     return S_ISREG(st.st_mode);
 }
 
-bool IsPseudoFileSystem(const QString& folder)
+bool IsPseudoDevice(std::uint64_t device)
 {
-    struct stat st = {};
-    if (::stat(PathCodec::encode(folder).constData(), &st) != 0)
-        return false;
     // Not statfs: devtmpfs gives tmpfs's magic number there.
     std::optional<QByteArray> table;
     try {
@@ -131,8 +128,15 @@ bool IsPseudoFileSystem(const QString& folder)
     } catch (const AppError&) {
         return false;
     }
-    return table && MountTable::IsPseudoType(
-                        MountTable::TypeOfDevice(*table, ::major(st.st_dev), ::minor(st.st_dev)));
+    const dev_t dev = dev_t(device);
+    return table &&
+           MountTable::IsPseudoType(MountTable::TypeOfDevice(*table, ::major(dev), ::minor(dev)));
+}
+
+bool IsPseudoFileSystem(const QString& folder)
+{
+    FileId id;
+    return IdOf(folder, &id) && IsPseudoDevice(id.device);
 }
 
 bool IsOnFullFileSystem(const QString& path)

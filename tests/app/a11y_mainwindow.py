@@ -154,18 +154,22 @@ def drive(pyatspi, app, window, conf, check, failures):
         except Exception as error:  # a vanished node or a bus error fails the step only
             failures.append("%s: %s: %s" % (what, type(error).__name__, error))
 
-    def save_option(first):
-        """Selects a save option through the bus and checks what follows from it."""
-        caption = "Save results to this folder:" if first else \
-            "Save results in folder of original file"
-        other = "Save results in folder of original file" if first else \
-            "Save results to this folder:"
+    def select_option(caption, other):
+        """Selects an option through the bus; the other of its group is no longer selected."""
         option = find("radio button", caption)
         act(option, "toggle", "press", "click")
         wait_for("%r to be selected" % caption,
                  lambda: state(option, pyatspi.STATE_CHECKED), 10)
         check(not state(find("radio button", other), pyatspi.STATE_CHECKED),
               "%r is no longer selected" % other)
+
+    def save_option(first):
+        """Selects a save option through the bus and checks what follows from it."""
+        caption = "Save results to this folder:" if first else \
+            "Save results in folder of original file"
+        other = "Save results in folder of original file" if first else \
+            "Save results to this folder:"
+        select_option(caption, other)
         want = {"Option1": "True" if first else "False", "Option2": "False" if first else "True"}
         try:
             wait_for("the settings file to hold %s" % want,
@@ -176,14 +180,6 @@ def drive(pyatspi, app, window, conf, check, failures):
         browse = find("push button", "...")
         check(enabled(folder) == first, "the output folder box enabled=%s" % first)
         check(enabled(browse) == first, "the '...' button enabled=%s" % first)
-
-    def format_option(caption, other):
-        option = find("radio button", caption)
-        act(option, "toggle", "press", "click")
-        wait_for("%r to be selected" % caption,
-                 lambda: state(option, pyatspi.STATE_CHECKED), 10)
-        check(not state(find("radio button", other), pyatspi.STATE_CHECKED),
-              "%r is no longer selected" % other)
 
     def answer_dialog(button):
         """Waits for a second window and presses its button; it must close."""
@@ -200,7 +196,7 @@ def drive(pyatspi, app, window, conf, check, failures):
         wait_for("the dialog to close", lambda: len(windows()) == 1, 10)
 
     step("select 'Save results in folder of original file'", lambda: save_option(False))
-    step("select 'Convert To AVI'", lambda: format_option("Convert To AVI", "Convert To MPEG"))
+    step("select 'Convert To AVI'", lambda: select_option("Convert To AVI", "Convert To MPEG"))
 
     def pressing_disabled_browse():
         # A disabled button takes no press: no folder dialog comes up.
@@ -222,7 +218,7 @@ def drive(pyatspi, app, window, conf, check, failures):
     step("press 'Clear List'", clear_list)
 
     step("select 'Save results to this folder:'", lambda: save_option(True))
-    step("select 'Convert To MPEG'", lambda: format_option("Convert To MPEG", "Convert To AVI"))
+    step("select 'Convert To MPEG'", lambda: select_option("Convert To MPEG", "Convert To AVI"))
 
     def pressing_browse():
         act(find("push button", "..."), "press", "click")

@@ -1,3 +1,4 @@
+#include "app/droppedpaths.h"
 #include "app/listmodel.h"
 #include "app/widgets/fileview.h"
 #include "filelist/inputqueue.h"
@@ -369,7 +370,7 @@ class TestGuiFileView : public QObject
         QFETCH(QStringList, expected);
         QMimeData data;
         data.setData("text/uri-list", uriList);
-        QCOMPARE(FileView::localPaths(&data), expected);
+        QCOMPARE(DroppedLocalPaths(&data), expected);
     }
 
     void dropsAcceptOnlyLocalFiles()

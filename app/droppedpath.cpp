@@ -1,8 +1,0 @@
-#include "app/droppedpath.h"
-
-#include "platform/pathcodec.h"
-
-QString DroppedPath(const QByteArray& localFileBytes)
-{
-    return PathCodec::decode(localFileBytes);
-}
