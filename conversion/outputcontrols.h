@@ -2,18 +2,21 @@
 
 #include <QString>
 
+enum class OutputFormat { Mpeg, Avi };
+enum class SaveLocation { Folder, BesideInput, None };
+
 // The controls that say where converted files go and in which format.
 class OutputControls
 {
   public:
     virtual ~OutputControls() = default;
-    virtual bool optAVI() const = 0;
-    // Save results to the folder in the box.
-    virtual bool option1() const = 0;
-    // Save results beside each input.
-    virtual bool option2() const = 0;
-    virtual QString text1() const = 0;
-    virtual void setText1(const QString& text) = 0;
-    // The folder box and its "..." button.
-    virtual void setFrame2Enabled(bool enabled) = 0;
+    virtual OutputFormat outputFormat() const = 0;
+    virtual SaveLocation saveLocation() const = 0;
+    virtual QString outputFolder() const = 0; // the folder box's text
+
+    // FRONT-BRIDGE: the run's old readers, until the run reads the names above.
+    bool optAVI() const { return outputFormat() == OutputFormat::Avi; }
+    bool option1() const { return saveLocation() == SaveLocation::Folder; }
+    bool option2() const { return saveLocation() == SaveLocation::BesideInput; }
+    QString text1() const { return outputFolder(); }
 };

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The progress bar's text while no file is under way.
+inline constexpr const char* IdleProgressText = "Progress Bar";
+
 // What a run shows while it goes: that it runs, the busy pointer and the progress bar (a value
 // of 0..100 and a text).
 class RunProgress

@@ -224,9 +224,9 @@ void MainWindow::wireState()
     connect(&c, &FormState::pointerChanged, this, &MainWindow::syncPointer);
     connect(&c, &FormState::cursorImagesChanged, this, &MainWindow::syncPointer);
     connect(&c, &FormState::formatChanged, this, &MainWindow::syncOptions);
-    connect(&c, &FormState::optionsChanged, this, &MainWindow::syncOptions);
-    connect(&c, &FormState::frame2EnabledChanged, this, &MainWindow::syncFrame2);
-    connect(&c, &FormState::text1Changed, this, &MainWindow::syncText1);
+    connect(&c, &FormState::saveLocationChanged, this, &MainWindow::syncOptions);
+    connect(&c, &FormState::folderBoxEnabledChanged, this, &MainWindow::syncFrame2);
+    connect(&c, &FormState::outputFolderChanged, this, &MainWindow::syncText1);
     connect(&c, &FormState::progressChanged, this, &MainWindow::syncProgress);
     connect(&c, &FormState::skinColoursChanged, this, &MainWindow::applyColours);
     connect(&c, &FormState::convertingChanged, this, [this](bool converting) {
@@ -244,25 +244,22 @@ void MainWindow::wireActions()
     connect(pushButton8_, &QPushButton::clicked, this, [this] { form_.PushButton8_Click(); });
 
     connect(text1_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { form_.controls().setText1(text); });
+            [this](const QString& text) { form_.Text1_Change(text); });
 
     // Clicks, arrow keys and a screen reader's toggle all check the button; whatever checked
     // it, the logic hears of it once, and its state decides what shows.
-    const auto onChecked = [this](QRadioButton* button, bool (FormState::*selected)() const,
-                                  void (FormState::*select)(bool)) {
-        connect(button, &QRadioButton::toggled, this, [this, selected, select](bool checked) {
+    const auto onChecked = [this](QRadioButton* button, void (Form1::*click)()) {
+        connect(button, &QRadioButton::toggled, this, [this, click](bool checked) {
             if (!checked)
                 return;
-            FormState& c = form_.controls();
-            if (!(c.*selected)())
-                (c.*select)(true);
+            (form_.*click)();
             syncOptions();
         });
     };
-    onChecked(option1_, &FormState::option1, &FormState::setOption1);
-    onChecked(option2_, &FormState::option2, &FormState::setOption2);
-    onChecked(optMPG_, &FormState::optMPG, &FormState::setOptMPG);
-    onChecked(optAVI_, &FormState::optAVI, &FormState::setOptAVI);
+    onChecked(option1_, &Form1::Option1_Click);
+    onChecked(option2_, &Form1::Option2_Click);
+    onChecked(optMPG_, &Form1::optMPG_Click);
+    onChecked(optAVI_, &Form1::optAVI_Click);
 
     // Escape stops a run, wherever the focus is in the window.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -297,10 +294,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                 const auto it = cues_.constFind(w);
                 if (it == cues_.constEnd())
                     continue;
-                if (it->has_value()) {
-                    emit pointerMovedOver(**it);
+                if (it->has_value())
                     form_.pointerMoved(**it);
-                }
                 break;
             }
         }
@@ -366,18 +361,20 @@ void MainWindow::syncOptions()
             second->setAutoExclusive(true);
         }
     };
-    show(optMPG_, c.optMPG(), optAVI_, c.optAVI());
-    show(option1_, c.option1(), option2_, c.option2());
+    show(optMPG_, c.formatSelected(OutputFormat::Mpeg), optAVI_,
+         c.formatSelected(OutputFormat::Avi));
+    show(option1_, c.locationSelected(SaveLocation::Folder), option2_,
+         c.locationSelected(SaveLocation::BesideInput));
 }
 
 void MainWindow::syncFrame2()
 {
-    frame2_->setEnabled(form_.controls().frame2Enabled());
+    frame2_->setEnabled(form_.controls().folderBoxEnabled());
 }
 
 void MainWindow::syncText1()
 {
-    const QString text = form_.controls().text1();
+    const QString text = form_.controls().outputFolder();
     if (text1_->text() != text)
         text1_->setText(text);
 }

@@ -33,10 +33,6 @@ class MainWindow : public QWidget
     explicit MainWindow(Form1& form, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-  signals:
-    // The pointer moved over a control that has a pointer cue.
-    void pointerMovedOver(CueElement element);
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -40,7 +40,7 @@ class TestAppTitle : public QObject
 
     void productTitleIsKeptWhole()
     {
-        const QString title = ShortenedTitle(QLatin1String(ProductTitle));
+        const QString title = ShortenedTitle(QLatin1String(ProgramName));
         QCOMPARE(title, QStringLiteral("Quorvane"));
     }
 };

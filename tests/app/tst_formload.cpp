@@ -45,17 +45,17 @@ class TestFormLoad : public QObject
     void firstStartUsesDefaults()
     {
         TestForm t;
-        QSignalSpy text1Changes(&t.controls(), &FormState::text1Changed);
+        QSignalSpy text1Changes(&t.controls(), &FormState::outputFolderChanged);
         t.form->Form_Load();
         QVERIFY(t.dialogs.messages.isEmpty());
         QCOMPARE(t.controls().caption(), QStringLiteral("Quorvane"));
-        QCOMPARE(t.controls().appTitle(), ShortenedTitle(QLatin1String(ProductTitle)));
-        QCOMPARE(t.controls().text1(), desktopWithSlash());
-        QVERIFY(t.controls().text1().endsWith(QLatin1Char('/')));
-        QVERIFY(t.controls().option1());
-        QVERIFY(!t.controls().option2());
-        QVERIFY(t.controls().frame2Enabled());
-        QVERIFY(t.controls().optMPG());
+        QCOMPARE(t.controls().appTitle(), ShortenedTitle(QLatin1String(ProgramName)));
+        QCOMPARE(t.controls().outputFolder(), desktopWithSlash());
+        QVERIFY(t.controls().outputFolder().endsWith(QLatin1Char('/')));
+        QVERIFY(t.controls().locationSelected(SaveLocation::Folder));
+        QVERIFY(!t.controls().locationSelected(SaveLocation::BesideInput));
+        QVERIFY(t.controls().folderBoxEnabled());
+        QVERIFY(t.controls().formatSelected(OutputFormat::Mpeg));
         QCOMPARE(t.model().columnTitle(), QStringLiteral("FLV File(s)"));
         QCOMPARE(t.model().columnWidthTwips(), 7000);
         QVERIFY(t.controls().handCursorImage().isEmpty());
@@ -105,10 +105,10 @@ class TestFormLoad : public QObject
             t.settings.Save(QStringLiteral("Option2"), stored2);
         t.form->Form_Load();
         QVERIFY(t.dialogs.messages.isEmpty());
-        QCOMPARE(t.controls().option1(), option1);
-        QCOMPARE(t.controls().option2(), option2);
-        QCOMPARE(t.controls().frame2Enabled(), option1);
-        QVERIFY(t.controls().optMPG());
+        QCOMPARE(t.controls().locationSelected(SaveLocation::Folder), option1);
+        QCOMPARE(t.controls().locationSelected(SaveLocation::BesideInput), option2);
+        QCOMPARE(t.controls().folderBoxEnabled(), option1);
+        QVERIFY(t.controls().formatSelected(OutputFormat::Mpeg));
         // Whatever the handlers stored back during the load reads the same.
         if (!unchanged)
             return;
@@ -172,11 +172,11 @@ class TestFormLoad : public QObject
                                             QStringLiteral("at line %1\r\r").arg(lines[i])),
                      qPrintable(report.text));
         }
-        QCOMPARE(t.controls().option1(), option1);
-        QCOMPARE(t.controls().option2(), option2);
+        QCOMPARE(t.controls().locationSelected(SaveLocation::Folder), option1);
+        QCOMPARE(t.controls().locationSelected(SaveLocation::BesideInput), option2);
         // The steps after it ran.
-        QCOMPARE(t.controls().frame2Enabled(), option1);
-        QCOMPARE(t.controls().text1(), desktopWithSlash());
+        QCOMPARE(t.controls().folderBoxEnabled(), option1);
+        QCOMPARE(t.controls().outputFolder(), desktopWithSlash());
         QCOMPARE(t.model().columnTitle(), QStringLiteral("FLV File(s)"));
     }
 
@@ -196,7 +196,7 @@ class TestFormLoad : public QObject
         TestForm t;
         t.settings.Save(QStringLiteral("Output Folder"), stored);
         t.form->Form_Load();
-        QCOMPARE(t.controls().text1(), stored);
+        QCOMPARE(t.controls().outputFolder(), stored);
         QCOMPARE(t.settings.Get(QStringLiteral("Output Folder"), QStringLiteral("<missing>")),
                  stored);
         QCOMPARE(StoredTextOnNextStart(t.settings.fileName(), QStringLiteral("Output Folder")),
@@ -251,9 +251,9 @@ class TestFormLoad : public QObject
                  qPrintable(report.text));
         // The window keeps the standard pointers and the load goes on to its end.
         QVERIFY(t.controls().handCursorImage().isEmpty());
-        QCOMPARE(t.controls().text1(), desktopWithSlash());
+        QCOMPARE(t.controls().outputFolder(), desktopWithSlash());
         QCOMPARE(t.model().columnTitle(), QStringLiteral("FLV File(s)"));
-        QVERIFY(t.controls().frame2Enabled());
+        QVERIFY(t.controls().folderBoxEnabled());
     }
 
     void handPointerTheUserMayNotRead()
@@ -311,7 +311,7 @@ class TestFormLoad : public QObject
         t.form->Form_Load();
         QCOMPARE(t.dialogs.messages.size(), 1);
         QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("Form_Load at line 108\r\r")));
-        QCOMPARE(t.controls().text1(), desktopWithSlash());
+        QCOMPARE(t.controls().outputFolder(), desktopWithSlash());
     }
 
     void severalFailuresGiveOneReportEach()

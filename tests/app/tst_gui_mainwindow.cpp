@@ -237,18 +237,18 @@ class TestMainWindow : public QObject, WindowFixture
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quorvane"));
 
         // Stored values that both read false leave neither option selected.
-        c.setOption1(false);
-        c.setOption2(false);
+        c.setLocationSelected(SaveLocation::Folder, false);
+        c.setLocationSelected(SaveLocation::BesideInput, false);
         QVERIFY(!control<QRadioButton>("Option1")->isChecked());
         QVERIFY(!control<QRadioButton>("Option2")->isChecked());
-        c.setFrame2Enabled(false);
+        c.setFolderBoxEnabled(false);
         QVERIFY(!control("Frame2")->isEnabled());
         QVERIFY(!control("Text1")->isEnabled());
         QVERIFY(!control("PushButton4")->isEnabled());
-        c.setFrame2Enabled(true);
+        c.setFolderBoxEnabled(true);
         QVERIFY(control("Text1")->isEnabled());
 
-        c.setText1(QStringLiteral("/home/a/out/"));
+        c.setOutputFolder(QStringLiteral("/home/a/out/"));
         QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("/home/a/out/"));
 
         c.setProgressValue(42.4);
@@ -302,7 +302,7 @@ class TestMainWindow : public QObject, WindowFixture
         QFETCH(QPoint, at);
         QFETCH(int, cue);
         QFETCH(bool, frame2Enabled);
-        t_->controls().setFrame2Enabled(frame2Enabled);
+        t_->controls().setFolderBoxEnabled(frame2Enabled);
         showWindow();
         QWidget* target = name.isEmpty() ? w_.get() : control(qPrintable(name));
         QVERIFY(target);

@@ -16,19 +16,19 @@ namespace
 void fill(TestForm& tf, const QStringList& paths)
 {
     for (const QString& path : paths)
-        tf.list().AddPath(path);
+        tf.list().addPath(path);
 }
 
 // Press on a row, keep the button down and move over each target in turn.
 void carry(TestForm& tf, int row, const QList<int>& targets)
 {
     ListEvents& events = tf.form->listEvents();
-    events.ListView1_MouseDown();
+    events.startCarrying();
     tf.list().setSelected(row);
-    events.ListView1_ItemClick();
+    events.pickUpSelected();
     for (int target : targets)
-        events.ListView1_MouseMove(target);
-    events.ListView1_MouseUp();
+        events.carryTo(target);
+    events.endCarrying();
 }
 
 const QStringList SixRows = {"/v/a.flv", "/v/b.flv", "/v/c.flv",
@@ -78,9 +78,9 @@ class TestListEvents : public QObject
         if (busy)
             tf.controls().setPointer(Pointer::Busy);
         if (action == "dblclick")
-            tf.form->listEvents().ListView1_DblClick();
+            tf.form->listEvents().removeSelectedRow();
         else
-            tf.form->listEvents().ListView1_KeyDown(action.mid(4).toInt());
+            tf.form->listEvents().keyPressed(action.mid(4).toInt());
         QCOMPARE(tf.list().rows(), expected);
         QVERIFY(tf.dialogs.messages.isEmpty());
         QCOMPARE(tf.controls().pointer(), busy ? Pointer::Busy : Pointer::Arrow);
@@ -109,7 +109,7 @@ class TestListEvents : public QObject
         QCOMPARE(tf.list().count(), expected);
         QVERIFY(tf.dialogs.messages.isEmpty());
         // The list goes on working after a clear.
-        tf.list().AddPath("/v/new.flv");
+        tf.list().addPath("/v/new.flv");
         QCOMPARE(tf.list().text(expected + 1), "/v/new.flv");
     }
 
@@ -121,22 +121,22 @@ class TestListEvents : public QObject
         QSignalSpy scrolls(&tf.model(), &ListModel::ensureVisibleRequested);
         ListEvents& events = tf.form->listEvents();
 
-        events.ListView1_MouseDown();
+        events.startCarrying();
         tf.list().setSelected(2);
-        events.ListView1_ItemClick();
+        events.pickUpSelected();
         QVERIFY(tf.controls().listCarryPointer());
         for (int target : {3, 4, 5}) {
-            events.ListView1_MouseMove(target);
+            events.carryTo(target);
             QCOMPARE(tf.list().selected(), target);
         }
-        events.ListView1_MouseUp();
+        events.endCarrying();
 
         QCOMPARE(tf.list().rows(), (QStringList{"/v/a.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
                                                 "/v/b.flv", "/v/f.flv"}));
         QCOMPARE(tf.list().selected(), 5);
         QVERIFY(!tf.controls().listCarryPointer());
         // Carrying ended with the release: a later move trades nothing.
-        events.ListView1_MouseMove(1);
+        events.carryTo(1);
         QCOMPARE(tf.list().selected(), 5);
         QCOMPARE(scrolls.count(), 0);
         QVERIFY(tf.dialogs.messages.isEmpty());
@@ -162,15 +162,15 @@ class TestListEvents : public QObject
         fill(tf, {"/v/x.flv", "/v/y.flv", "/v/y.flv", "/v/z.flv"});
         tf.cursor.pos = QPoint(0, 330);
         ListEvents& events = tf.form->listEvents();
-        events.ListView1_MouseDown();
+        events.startCarrying();
         tf.list().setSelected(2);
-        events.ListView1_ItemClick();
-        events.ListView1_MouseMove(2);
-        events.ListView1_MouseMove(3);
+        events.pickUpSelected();
+        events.carryTo(2);
+        events.carryTo(3);
         QCOMPARE(tf.list().rows(), (QStringList{"/v/x.flv", "/v/y.flv", "/v/y.flv", "/v/z.flv"}));
         QCOMPARE(tf.list().selected(), 2);
         // Past the twin, the carried path moves on from its own row.
-        events.ListView1_MouseMove(4);
+        events.carryTo(4);
         QCOMPARE(tf.list().rows(), (QStringList{"/v/x.flv", "/v/z.flv", "/v/y.flv", "/v/y.flv"}));
         QCOMPARE(tf.list().selected(), 4);
     }
@@ -218,10 +218,10 @@ class TestListEvents : public QObject
         QSignalSpy scrolls(&tf.model(), &ListModel::ensureVisibleRequested);
 
         ListEvents& events = tf.form->listEvents();
-        events.ListView1_MouseDown();
+        events.startCarrying();
         tf.list().setSelected(carried);
-        events.ListView1_ItemClick();
-        events.ListView1_MouseMove(target);
+        events.pickUpSelected();
+        events.carryTo(target);
 
         QStringList expected = rows;
         if (swaps)
@@ -241,12 +241,12 @@ class TestListEvents : public QObject
         carry(tf, 2, {3});
         ListEvents& events = tf.form->listEvents();
         // Without a press the moves do nothing.
-        events.ListView1_MouseMove(5);
+        events.carryTo(5);
         QCOMPARE(tf.list().text(5), "/v/e.flv");
         // A press on empty space (no item click) then a move over row 5.
-        events.ListView1_MouseDown();
-        events.ListView1_MouseMove(5);
-        events.ListView1_MouseUp();
+        events.startCarrying();
+        events.carryTo(5);
+        events.endCarrying();
         QCOMPARE(tf.list().rows(), (QStringList{"/v/a.flv", "/v/c.flv", "/v/e.flv", "/v/d.flv",
                                                 "/v/b.flv", "/v/f.flv"}));
         QCOMPARE(tf.list().selected(), 5);
@@ -262,31 +262,31 @@ class TestListEvents : public QObject
         // Taking out a row above the carried one: it is still the same path that moves.
         carry(tf, 4, {});
         tf.list().setSelected(1);
-        events.ListView1_KeyDown(ListEvents::KeyDelete);
-        events.ListView1_MouseDown();
-        events.ListView1_MouseMove(1);
-        events.ListView1_MouseUp();
+        events.keyPressed(Qt::Key_Delete);
+        events.startCarrying();
+        events.carryTo(1);
+        events.endCarrying();
         QCOMPARE(tf.list().rows(),
                  (QStringList{"/v/d.flv", "/v/c.flv", "/v/b.flv", "/v/e.flv", "/v/f.flv"}));
 
         // Taking out the carried row itself: later moves do nothing.
-        events.ListView1_DblClick(); // row 1 is selected and carried
+        events.removeSelectedRow(); // row 1 is selected and carried
         const QStringList left = tf.list().rows();
-        events.ListView1_MouseDown();
-        events.ListView1_MouseMove(2);
-        events.ListView1_MouseUp();
+        events.startCarrying();
+        events.carryTo(2);
+        events.endCarrying();
         QCOMPARE(tf.list().rows(), left);
 
         // Clearing forgets it too, also while the button is still down.
         fill(tf, {"/v/g.flv"});
-        events.ListView1_MouseDown();
+        events.startCarrying();
         tf.list().setSelected(tf.list().count());
-        events.ListView1_ItemClick();
+        events.pickUpSelected();
         tf.form->PushButton7_Click();
         fill(tf, {"/v/1.flv", "/v/2.flv"});
-        events.ListView1_MouseMove(1);
-        events.ListView1_MouseMove(2);
-        events.ListView1_MouseUp();
+        events.carryTo(1);
+        events.carryTo(2);
+        events.endCarrying();
         QCOMPARE(tf.list().rows(), (QStringList{"/v/1.flv", "/v/2.flv"}));
         QVERIFY(tf.dialogs.messages.isEmpty());
     }
@@ -299,30 +299,30 @@ class TestListEvents : public QObject
 
         // Moving over the list ends the hand pointer, but never the busy one.
         tf.controls().setPointer(Pointer::Hand);
-        events.ListView1_MouseMove(0);
+        events.carryTo(0);
         QCOMPARE(tf.controls().pointer(), Pointer::Arrow);
         tf.controls().setPointer(Pointer::Busy);
-        events.ListView1_MouseMove(3);
+        events.carryTo(3);
         QCOMPARE(tf.controls().pointer(), Pointer::Busy);
         tf.controls().setPointer(Pointer::Arrow);
 
         // Without drag.ico the carry still works and nothing is shown.
-        events.ListView1_MouseDown();
+        events.startCarrying();
         tf.list().setSelected(1);
-        events.ListView1_ItemClick();
+        events.pickUpSelected();
         QVERIFY(tf.controls().listCarryPointer());
         QVERIFY(tf.controls().dragCursorImage().isEmpty());
-        events.ListView1_MouseUp();
+        events.endCarrying();
         QVERIFY(!tf.controls().listCarryPointer());
 
         // A FIFO in its place is not waited on: the carry goes on with the fallback pointer.
         const QByteArray fifo = QFile::encodeName(tf.programFolder + "/drag.ico");
         QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-        events.ListView1_MouseDown();
-        events.ListView1_ItemClick();
+        events.startCarrying();
+        events.pickUpSelected();
         QVERIFY(tf.controls().listCarryPointer());
         QVERIFY(tf.controls().dragCursorImage().isEmpty());
-        events.ListView1_MouseUp();
+        events.endCarrying();
         QVERIFY(QFile::remove(tf.programFolder + "/drag.ico"));
 
         // Bytes that are no pointer image are not shown either.
@@ -330,20 +330,20 @@ class TestListEvents : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("\0\0\1\0not an icon", 15));
         file.close();
-        events.ListView1_MouseDown();
-        events.ListView1_ItemClick();
+        events.startCarrying();
+        events.pickUpSelected();
         QVERIFY(tf.controls().dragCursorImage().isEmpty());
-        events.ListView1_MouseUp();
+        events.endCarrying();
 
         // With it, its bytes become the carry pointer's image on the next item click.
         const QByteArray icon = tinyIcon();
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(icon);
         file.close();
-        events.ListView1_MouseDown();
-        events.ListView1_ItemClick();
+        events.startCarrying();
+        events.pickUpSelected();
         QCOMPARE(tf.controls().dragCursorImage(), icon);
-        events.ListView1_MouseUp();
+        events.endCarrying();
         QVERIFY(tf.dialogs.messages.isEmpty());
     }
 };

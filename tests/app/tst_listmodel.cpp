@@ -23,7 +23,7 @@ class TestListModel : public QObject
         void add(int from, int to)
         {
             for (int i = from; i <= to; ++i)
-                queue.AddPath(QStringLiteral("/v/%1.flv").arg(i));
+                queue.addPath(QStringLiteral("/v/%1.flv").arg(i));
         }
     };
 
@@ -102,7 +102,7 @@ class TestListModel : public QObject
         const std::function<void()> changes[] = {
             [&] { rig.queue.setText(3, "x"); }, [&] { rig.queue.removeAt(3); },
             [&] { rig.queue.setSelected(4); }, [&] { rig.model.ensureVisible(4); },
-            [&] { rig.queue.ClearAll(); }};
+            [&] { rig.queue.clearAll(); }};
         changes[change]();
         QCOMPARE(rig.viewRows(), viewRows);
         QCOMPARE(rig.queue.rows(), rows);

@@ -4,7 +4,7 @@
 // a generated clip, and Form1 on the real converter process and event loop.
 
 #include "app/form1.h"
-#include "app/settingsstore.h"
+#include "platform/qt/settingsstore.h"
 #include "fakedialogs.h"
 #include "fakeplatform.h"
 #include "fakeservices.h"

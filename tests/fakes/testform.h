@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/form1.h"
-#include "app/settingsstore.h"
+#include "platform/qt/settingsstore.h"
 #include "fakeservices.h"
 
 #include <QTemporaryDir>

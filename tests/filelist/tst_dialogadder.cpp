@@ -29,7 +29,7 @@ class TestDialogAdder : public QObject
                                << QStringLiteral("/home/u/videos") + QChar(0) + "b.flv"
                                << "";
         for (int press = 0; press < 3; ++press)
-            tf.adder.PushButton1_Click();
+            tf.adder.addPickedFiles();
         QCOMPARE(tf.dialogs.openCalls.size(), 3);
         for (const Dialogs::OpenFilesSetup& setup : tf.dialogs.openCalls) {
             QCOMPARE(setup.title, "Add File(s) - Hold Ctrl or Shift to select multiple files");
@@ -74,10 +74,10 @@ class TestDialogAdder : public QObject
         QFETCH(QStringList, expected);
         Rig tf;
         for (const QString& path : listed)
-            tf.queue.AddPath(path);
+            tf.queue.addPath(path);
         tf.queue.setSelected(listed.size());
         tf.dialogs.openAnswers << answer;
-        tf.adder.PushButton1_Click();
+        tf.adder.addPickedFiles();
         QCOMPARE(tf.queue.rows(), expected);
         QCOMPARE(tf.queue.selected(), int(listed.size()));
         QVERIFY(tf.dialogs.messages.isEmpty());
@@ -87,9 +87,9 @@ class TestDialogAdder : public QObject
     void tooManyFiles()
     {
         Rig tf;
-        tf.queue.AddPath("/v/kept.flv");
+        tf.queue.addPath("/v/kept.flv");
         tf.dialogs.openError = AppError(AppError::DialogBufferTooSmall, "Buffer too small");
-        tf.adder.PushButton1_Click();
+        tf.adder.addPickedFiles();
         QCOMPARE(tf.queue.rows(), QStringList{"/v/kept.flv"});
         QCOMPARE(tf.dialogs.messages.size(), 1);
         const FakeDialogs::Message& m = tf.dialogs.messages.first();
@@ -104,7 +104,7 @@ class TestDialogAdder : public QObject
     {
         Rig tf;
         tf.dialogs.openError = AppError(AppError::PermissionDenied, "Permission denied");
-        tf.adder.PushButton1_Click();
+        tf.adder.addPickedFiles();
         QCOMPARE(tf.queue.count(), 0);
         QCOMPARE(tf.dialogs.messages.size(), 1);
         const FakeDialogs::Message& m = tf.dialogs.messages.first();
@@ -113,7 +113,7 @@ class TestDialogAdder : public QObject
         QCOMPARE(m.icon, Dialogs::Icon::Warning);
         // The next press works normally.
         tf.dialogs.openAnswers << "/v/a.flv";
-        tf.adder.PushButton1_Click();
+        tf.adder.addPickedFiles();
         QCOMPARE(tf.queue.rows(), QStringList{"/v/a.flv"});
     }
 };

@@ -17,7 +17,7 @@ namespace
 
 QStringList walked(TestForm& form, QStringList start, bool includeSubFolders = true)
 {
-    FolderWalk(form.dialogs, form.events).GetSubDirectories2016(start, includeSubFolders);
+    FolderWalk(form.dialogs, form.events).walk(start, includeSubFolders);
     return start;
 }
 
@@ -56,7 +56,7 @@ int runChild(const QStringList& args)
     } else {
         walkList = args.mid(1);
     }
-    FolderWalk(form.dialogs, form.events).GetSubDirectories2016(walkList, true);
+    FolderWalk(form.dialogs, form.events).walk(walkList, true);
     for (const QString& entry : walkList)
         std::printf("%s\n", PathCodec::encode(entry).constData());
     std::printf("messages %d\n", int(form.dialogs.messages.size()));

@@ -1,4 +1,4 @@
-#include "app/settingsstore.h"
+#include "platform/qt/settingsstore.h"
 #include "fakeplatform.h"
 #include "filelist/scramble.h"
 #include "platform/pathcodec.h"

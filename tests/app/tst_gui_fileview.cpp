@@ -29,7 +29,7 @@ struct Shown {
         tf.model().addColumn(QLatin1String(ListModel::ColumnTitle));
         tf.model().setColumnWidthTwips(1, 7000);
         for (const QString& path : paths)
-            tf.list().AddPath(path);
+            tf.list().addPath(path);
         view.resize(520, 169);
         view.show();
     }

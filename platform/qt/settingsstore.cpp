@@ -1,8 +1,9 @@
-#include "app/settingsstore.h"
+#include "platform/qt/settingsstore.h"
 
 #include "platform/apperror.h"
 #include "platform/filesystem.h"
 #include "platform/pathcodec.h"
+#include "platform/settingkeys.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -13,9 +14,9 @@
 namespace
 {
 
-const QString Organisation = QStringLiteral("Pellimor");
-const QString Application = QStringLiteral("Quorvane");
-const QString Section = QStringLiteral("Quorvane");
+const QString Organisation = QLatin1String(MakerName);
+const QString Application = QLatin1String(ProgramName);
+const QString Section = QLatin1String(SettingsSection);
 
 AppError cannotWrite(const QString& fileName)
 {

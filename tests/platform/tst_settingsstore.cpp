@@ -1,4 +1,4 @@
-#include "app/settingsstore.h"
+#include "platform/qt/settingsstore.h"
 #include "nextstart.h"
 #include "platform/apperror.h"
 #include "platform/pathcodec.h"
