@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "app/form1.h"
+#include "filelist/dropadder.h"
 #include "platform/filesystem.h"
 #include "platform/pathcodec.h"
 #include "platform/pathhelpers.h"
@@ -137,9 +137,9 @@ int PrintCommandLineAnswer(const CommandLine& commandLine)
     return 0;
 }
 
-void QueueArguments(Form1& form, const QStringList& paths)
+void QueueArguments(DropAdder& dropAdder, const QStringList& paths)
 {
-    form.ListView1_OLEDragDrop(AbsolutePaths(paths, FileSystem::CurrentFolder()));
+    dropAdder.addDropped(AbsolutePaths(paths, FileSystem::CurrentFolder()));
 }
 
 QStringList AbsolutePaths(const QStringList& paths, const QString& base)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class Form1;
+class DropAdder;
 
 // What the program was asked to do by its arguments.
 struct CommandLine {
@@ -33,7 +33,7 @@ int PrintCommandLineAnswer(const CommandLine& commandLine);
 
 // Queues the paths exactly as a drop on the list does, each made absolute against the current
 // folder first.
-void QueueArguments(Form1& form, const QStringList& paths);
+void QueueArguments(DropAdder& dropAdder, const QStringList& paths);
 
 // The paths made absolute against `base` (the current folder); empty ones are dropped.
 QStringList AbsolutePaths(const QStringList& paths, const QString& base);

@@ -58,9 +58,8 @@ void FormLoad::load()
 void FormLoad::restoreOutputOptions(GuardedRoutine& g)
 {
     // Setting these raises their change and click handlers, which store the same values back.
-    g.step(RestoreOutputFolder, [&] {
-        state_.setOutputFolder(settings_.text(Setting::OutputFolder, DesktopFolder()));
-    });
+    g.step(RestoreOutputFolder,
+           [&] { state_.setOutputFolder(settings_.text(Setting::OutputFolder, DesktopFolder())); });
     g.step(RestoreSaveToFolder, [&] {
         state_.setLocationSelected(SaveLocation::Folder, settings_.flag(Setting::SaveToFolder));
     });

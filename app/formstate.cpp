@@ -35,7 +35,8 @@ void FormState::setListCarryPointer(bool on)
 
 void FormState::setFormatSelected(OutputFormat format, bool selected)
 {
-    const OutputFormat other = format == OutputFormat::Mpeg ? OutputFormat::Avi : OutputFormat::Mpeg;
+    const OutputFormat other =
+        format == OutputFormat::Mpeg ? OutputFormat::Avi : OutputFormat::Mpeg;
     format_ = selected ? format : other;
     emit formatChanged();
 }

@@ -1,6 +1,5 @@
 #include "app/commandline.h"
 #include "app/form1.h"
-#include "platform/qt/settingsstore.h"
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/pointerimages.h"
 #include "platform/posix/coreeventpump.h"
@@ -12,6 +11,7 @@
 #include "platform/qt/qtdesktop.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtstylesheethost.h"
+#include "platform/qt/settingsstore.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     form.Form_Load();
-    QueueArguments(form, commandLine.paths);
+    QueueArguments(form.dropAdder(), commandLine.paths);
     // For timing the start from outside (scripts/bench): end once the window has been
     // painted and the event loop is idle.
     EndAfterFirstPaint endWhenIdle(programExit);

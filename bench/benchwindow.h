@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/form1.h"
-#include "platform/qt/settingsstore.h"
 #include "app/widgets/mainwindow.h"
 #include "benchdialogs.h"
 #include "platform/childprocess.h"
@@ -10,6 +9,7 @@
 #include "platform/posix/systemclock.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
+#include "platform/qt/settingsstore.h"
 
 #include <QTemporaryDir>
 

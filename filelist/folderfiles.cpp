@@ -26,6 +26,5 @@ bool IsLeftOutHiddenFile(const QString& path)
     if (!FileSystem::IsHiddenName(name))
         return false;
     const std::optional<FileSystem::EntryInfo> entry = FileSystem::LookUp(path);
-    return entry && entry->isRegularFile && entry->isHidden && !entry->isLink &&
-           !entry->isReadOnly;
+    return entry && entry->isRegularFile && entry->isHidden && !entry->isLink && !entry->isReadOnly;
 }

@@ -93,8 +93,7 @@ bool FolderWalk::startUnreadable(Level& level, qsizetype index, int err)
     const AppError error = AppError::fromErrno(err, entry.path);
     if (!reporting_)
         return leaveOut(level, index, error.number());
-    ErrorReport::show(dialogs_, error.description(), QLatin1String(Location),
-                      LookUpStartingFolder);
+    ErrorReport::show(dialogs_, error.description(), QLatin1String(Location), LookUpStartingFolder);
     // A failed look-up counts as passed: the folder is not descended into.
     entry.state = State::Unchecked;
     return true;
@@ -150,7 +149,8 @@ void FolderWalk::appendSubFolders(const QString& parent, QList<FolderListing::Su
             continue;
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
-        below.push_back({JoinPath(parent, name) + QLatin1Char('/'), false});
+        // The parent ends with "/"; a doubled separator in it passes on as it is.
+        below.push_back({parent + name + QLatin1Char('/'), false});
     }
 }
 

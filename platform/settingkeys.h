@@ -23,7 +23,8 @@ inline constexpr const char* StoredFalse = "False";
 namespace Setting
 {
 // The output folder box; its default is the desktop folder.
-inline constexpr SettingKey OutputFolder{"Output Folder", SettingsSection, SettingType::Text, nullptr};
+inline constexpr SettingKey OutputFolder{"Output Folder", SettingsSection, SettingType::Text,
+                                         nullptr};
 // The save-location options: results into the folder box's folder, or beside each input.
 inline constexpr SettingKey SaveToFolder{"Option1", SettingsSection, SettingType::Boolean, "1"};
 inline constexpr SettingKey SaveBesideInput{"Option2", SettingsSection, SettingType::Boolean, "0"};
@@ -31,7 +32,8 @@ inline constexpr SettingKey SaveBesideInput{"Option2", SettingsSection, SettingT
 inline constexpr SettingKey Extension{"Extension", SettingsSection, SettingType::Text, "flv"};
 inline constexpr SettingKey LastFolder{"LastFolder", SettingsSection, SettingType::Text, ""};
 // The folder last picked with the output folder's "..." button.
-inline constexpr SettingKey LastOutputFolder{"LastFolderDot", SettingsSection, SettingType::Text, ""};
+inline constexpr SettingKey LastOutputFolder{"LastFolderDot", SettingsSection, SettingType::Text,
+                                             ""};
 // The scrambled record of the example files.
 inline constexpr SettingKey Snapshot{"Snapshot", SettingsSection, SettingType::Text, ""};
 } // namespace Setting

@@ -28,8 +28,5 @@ class Settings
     // Boolean reading: the words True/False in any case, or a number (non-zero is true),
     // spaces around it allowed. Anything else throws AppError TypeMismatch.
     static bool toBool(const QString& text);
-    static QString fromBool(bool value)
-    {
-        return QLatin1String(value ? StoredTrue : StoredFalse);
-    }
+    static QString fromBool(bool value) { return QLatin1String(value ? StoredTrue : StoredFalse); }
 };

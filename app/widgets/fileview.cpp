@@ -15,6 +15,23 @@
 
 FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form)
 {
+    showModel();
+    setUpView();
+
+    ListModel& list = form_.list();
+    connect(&list, &ListModel::columnChanged, this, &FileView::applyColumn);
+    connect(&list, &ListModel::selectedChanged, this, &FileView::showSelected);
+    connect(&list, &ListModel::ensureVisibleRequested, this, [this](int row) {
+        scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
+    });
+    FormState& controls = form_.controls();
+    connect(&controls, &FormState::listCarryPointerChanged, this, &FileView::updateCarryPointer);
+    connect(&controls, &FormState::cursorImagesChanged, this, &FileView::updateCarryPointer);
+    showSelected(form_.selectedRow());
+}
+
+void FileView::showModel()
+{
     ListModel& list = form_.list();
     // While rows come and go the selection model shifts its rows on its own, and the queue
     // settles its selection itself afterwards. These guards run before the selection model
@@ -34,6 +51,10 @@ FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form
         if (modelChanging_ == 0 && !showing_)
             takeSelection();
     });
+}
+
+void FileView::setUpView()
+{
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -64,16 +85,6 @@ FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setSectionsMovable(false);
     applyColumn();
-
-    connect(&list, &ListModel::columnChanged, this, &FileView::applyColumn);
-    connect(&list, &ListModel::selectedChanged, this, &FileView::showSelected);
-    connect(&list, &ListModel::ensureVisibleRequested, this, [this](int row) {
-        scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
-    });
-    FormState& controls = form_.controls();
-    connect(&controls, &FormState::listCarryPointerChanged, this, &FileView::updateCarryPointer);
-    connect(&controls, &FormState::cursorImagesChanged, this, &FileView::updateCarryPointer);
-    showSelected(form_.selectedRow());
 }
 
 int FileView::rowAt(const QPoint& viewportPos) const

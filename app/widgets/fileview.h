@@ -28,6 +28,9 @@ class FileView : public QTreeView
     bool viewportEvent(QEvent* event) override;
 
   private:
+    // Shows the list model; the queue keeps its own selection while rows come and go.
+    void showModel();
+    void setUpView();
     int rowAt(const QPoint& viewportPos) const;
     void applyColumn();
     void showSelected(int row);

@@ -3,6 +3,7 @@
 #include "platform/apperror.h"
 #include "platform/filesystem.h"
 #include "platform/pathcodec.h"
+#include "platform/pathhelpers.h"
 #include "platform/settingkeys.h"
 
 #include <QFileInfo>
@@ -54,9 +55,9 @@ QString resolvedPath(const QString& fileName)
 {
     if (!fileName.isEmpty())
         return QFileInfo(fileName).absoluteFilePath();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1Char('/') + Organisation + QLatin1Char('/') + Application +
-           QStringLiteral(".conf");
+    const QString folder = JoinPath(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), Organisation);
+    return JoinPath(folder, Application + QStringLiteral(".conf"));
 }
 
 } // namespace

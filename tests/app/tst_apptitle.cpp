@@ -1,4 +1,5 @@
 #include "app/apptitle.h"
+#include "platform/programname.h"
 
 #include <QtTest>
 

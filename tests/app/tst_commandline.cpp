@@ -221,7 +221,7 @@ class TestCommandLine : public QObject
         {
             InFolder in(root);
             QVERIFY(in.entered());
-            QueueArguments(*form.form, paths);
+            QueueArguments(form.form->dropAdder(), paths);
         }
         QByteArrayList rows;
         for (const QString& row : form.list().rows()) {
@@ -242,7 +242,7 @@ class TestCommandLine : public QObject
         {
             InFolder in(tree.native("caf\xe9"));
             QVERIFY(in.entered());
-            QueueArguments(*form.form, {QStringLiteral("a.flv")});
+            QueueArguments(form.form->dropAdder(), {QStringLiteral("a.flv")});
         }
         QCOMPARE(form.list().rows().size(), 1);
         QCOMPARE(PathCodec::encode(form.list().rows().first()), tree.native("caf\xe9/a.flv"));

@@ -5,6 +5,7 @@
 #include "nextstart.h"
 #include "platform/errorreport.h"
 #include "platform/pathcodec.h"
+#include "platform/programname.h"
 #include "pointerfixture.h"
 #include "testform.h"
 

@@ -33,6 +33,15 @@
 namespace
 {
 
+// How often the location was chosen, as a user's click chooses it.
+int timesChosen(const QSignalSpy& chosen, SaveLocation location)
+{
+    int times = 0;
+    for (const QList<QVariant>& arguments : chosen)
+        times += arguments.at(0).value<SaveLocation>() == location ? 1 : 0;
+    return times;
+}
+
 // Where an option button's round indicator sits.
 const QPoint OnIndicator(8, 8);
 
@@ -100,14 +109,14 @@ class TestWindowInput : public QObject, WindowFixture
     {
         showWindow();
         FormState& c = t_->controls();
-        QSignalSpy clicks2(&c, &FormState::option2Clicked);
+        QSignalSpy chosen(&c, &FormState::saveLocationChosen);
         // Arrow keys move within an option group and select.
         control("Option1")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(control("Option1"), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), control("Option2"));
         QVERIFY(c.locationSelected(SaveLocation::BesideInput));
         QVERIFY(!c.locationSelected(SaveLocation::Folder));
-        QCOMPARE(clicks2.size(), 1);
+        QCOMPARE(timesChosen(chosen, SaveLocation::BesideInput), 1);
         control("optMPG")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(control("optMPG"), Qt::Key_Down);
         QVERIFY(c.formatSelected(OutputFormat::Avi));
@@ -134,22 +143,23 @@ class TestWindowInput : public QObject, WindowFixture
     {
         showWindow();
         FormState& c = t_->controls();
-        QSignalSpy clicks1(&c, &FormState::option1Clicked);
-        QSignalSpy clicks2(&c, &FormState::option2Clicked);
+        QSignalSpy chosen(&c, &FormState::saveLocationChosen);
         auto* option1 = control<QRadioButton>("Option1");
         auto* option2 = control<QRadioButton>("Option2");
         QTest::mouseClick(option2, Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.locationSelected(SaveLocation::BesideInput) && !c.locationSelected(SaveLocation::Folder));
+        QVERIFY(c.locationSelected(SaveLocation::BesideInput) &&
+                !c.locationSelected(SaveLocation::Folder));
         QVERIFY(option2->isChecked() && !option1->isChecked());
-        QCOMPARE(clicks2.size(), 1);
+        QCOMPARE(timesChosen(chosen, SaveLocation::BesideInput), 1);
         // Clicking the selected option leaves it selected.
         QTest::mouseClick(option2, Qt::LeftButton, {}, OnIndicator);
         QVERIFY(c.locationSelected(SaveLocation::BesideInput));
         QVERIFY(option2->isChecked());
         QTest::mouseClick(option1, Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.locationSelected(SaveLocation::Folder) && !c.locationSelected(SaveLocation::BesideInput));
+        QVERIFY(c.locationSelected(SaveLocation::Folder) &&
+                !c.locationSelected(SaveLocation::BesideInput));
         QVERIFY(option1->isChecked() && !option2->isChecked());
-        QCOMPARE(clicks1.size(), 1);
+        QCOMPARE(timesChosen(chosen, SaveLocation::Folder), 1);
         QTest::mouseClick(control("optAVI"), Qt::LeftButton, {}, OnIndicator);
         QVERIFY(c.formatSelected(OutputFormat::Avi));
         QTest::mouseClick(control("optMPG"), Qt::LeftButton, {}, OnIndicator);
@@ -162,10 +172,11 @@ class TestWindowInput : public QObject, WindowFixture
     void optionTogglesSelect()
     {
         FormState& c = t_->controls();
-        QSignalSpy clicks2(&c, &FormState::option2Clicked);
+        QSignalSpy chosen(&c, &FormState::saveLocationChosen);
         control<QRadioButton>("Option2")->toggle();
-        QVERIFY(c.locationSelected(SaveLocation::BesideInput) && !c.locationSelected(SaveLocation::Folder));
-        QCOMPARE(clicks2.size(), 1);
+        QVERIFY(c.locationSelected(SaveLocation::BesideInput) &&
+                !c.locationSelected(SaveLocation::Folder));
+        QCOMPARE(timesChosen(chosen, SaveLocation::BesideInput), 1);
         control<QRadioButton>("optAVI")->toggle();
         QVERIFY(c.formatSelected(OutputFormat::Avi));
     }

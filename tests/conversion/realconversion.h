@@ -4,7 +4,6 @@
 // a generated clip, and Form1 on the real converter process and event loop.
 
 #include "app/form1.h"
-#include "platform/qt/settingsstore.h"
 #include "fakedialogs.h"
 #include "fakeplatform.h"
 #include "fakeservices.h"
@@ -13,6 +12,7 @@
 #include "platform/posix/immediateexit.h"
 #include "platform/posix/posixchildprocess.h"
 #include "platform/posix/systemclock.h"
+#include "platform/qt/settingsstore.h"
 
 #include <QMap>
 #include <QProcess>

@@ -90,8 +90,7 @@ class TestDropAdder : public QObject
             if (count == walkYields)
                 QDir(tree.path("two/sub/deeper")).removeRecursively();
         };
-        form.form->dropAdder().addDropped(
-            {tree.root() + "/two", tree.root() + "/x.avi"});
+        form.form->dropAdder().addDropped({tree.root() + "/two", tree.root() + "/x.avi"});
         QCOMPARE(rows(form, tree), (QStringList{"two/d.flv", "x.avi"}));
         QVERIFY(form.dialogs.messages.isEmpty());
     }

@@ -12,7 +12,7 @@
 namespace
 {
 
-const QString Prompt = QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for "
+const QString Prompt = QStringLiteral("Enter file extension to load:\n\n(* for all files, txt for "
                                       "all txt files, doc for all doc files, etc.)");
 
 void fill(const TestTree& tree)

@@ -15,6 +15,12 @@
 namespace
 {
 
+bool onKernelFileSystem(const QString& folder)
+{
+    FileSystem::FileId id;
+    return FileSystem::IdOf(folder, &id) && FileSystem::IsPseudoDevice(id.device);
+}
+
 QStringList walked(TestForm& form, QStringList start, bool includeSubFolders = true)
 {
     FolderWalk(form.dialogs, form.events).walk(start, includeSubFolders);
@@ -160,7 +166,7 @@ class TestFolderWalk : public QObject
     void kernelFileSystemsAreNotEntered()
     {
         QFETCH(QString, target);
-        if (!FileSystem::IsPseudoFileSystem(target + '/'))
+        if (!onKernelFileSystem(target))
             QSKIP(qPrintable(target + " is not a kernel file system here"));
         TestTree tree;
         QVERIFY(tree.folder("real/below"));
@@ -172,7 +178,7 @@ class TestFolderWalk : public QObject
         QVERIFY(form.dialogs.messages.isEmpty());
         // Picked itself it stays in the list, but nothing below it is entered.
         QCOMPARE(walked(form, {target + '/'}), QStringList{target + '/'});
-        QVERIFY(!FileSystem::IsPseudoFileSystem(tree.root() + '/'));
+        QVERIFY(!onKernelFileSystem(tree.root()));
     }
 
     void mountTableTypes_data()

@@ -13,9 +13,9 @@ class TestInputQueue : public QObject
         list.addPath("/v/a.flv");
         list.addPath("/v//odd name .FLV");
         QCOMPARE(list.count(), 3);
+        QCOMPARE(list.text(0), "/v/a.flv");
         QCOMPARE(list.text(1), "/v/a.flv");
-        QCOMPARE(list.text(2), "/v/a.flv");
-        QCOMPARE(list.text(3), "/v//odd name .FLV");
+        QCOMPARE(list.text(2), "/v//odd name .FLV");
         QVERIFY(list.containsPath("/v/a.flv"));
         QVERIFY(list.containsPath("/v//odd name .FLV"));
         QVERIFY(!list.containsPath("/v/A.flv"));
