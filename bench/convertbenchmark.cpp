@@ -113,7 +113,7 @@ int ConvertBenchmark(const BenchOptions& options)
             &bench.form().conversion(), &ConversionRun::runEnded, [&] { end = nowMs(); });
         bench.click("PushButton2");
         // The run goes on from the event loop, as it does in the program.
-        while (bench.form().conversion().IsConverting())
+        while (bench.form().conversion().isConverting())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QObject::disconnect(ended);
         const double stall = meter.stop();

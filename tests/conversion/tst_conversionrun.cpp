@@ -52,7 +52,7 @@ class TestConversionRun : public QObject
                  found ? QList<Pointer>{} : (QList<Pointer>{Pointer::Busy, Pointer::Arrow}));
         QCOMPARE(run.controls().progressText(), QString("Progress Bar"));
         QCOMPARE(run.controls().progressValue(), 0.0);
-        QVERIFY(!run.conversion().IsConverting());
+        QVERIFY(!run.conversion().isConverting());
         QCOMPARE(entries(run.out), QStringList{});
     }
 
@@ -91,15 +91,15 @@ class TestConversionRun : public QObject
         }
         // Only the results are left, under their own names.
         QCOMPARE(entries(run.out), (QStringList{"a.mpg", "c d.mpg", "my.trip.mpg"}));
-        QCOMPARE(read(run.out + "/a.mpg"), QByteArray("converted"));
+        QCOMPARE(readRaw(run.out + "/a.mpg"), QByteArray("converted"));
         QCOMPARE(run.controls().progressValue(), 0.0);
         QCOMPARE(run.controls().progressText(), QString("Progress Bar"));
         QCOMPARE(run.controls().pointer(), Pointer::Arrow);
         QVERIFY(!run.controls().converting());
-        QVERIFY(!run.conversion().IsConverting());
+        QVERIFY(!run.conversion().isConverting());
         // Inputs are only read.
         for (const QString& path : inputs)
-            QCOMPARE(read(path), QByteArray("x"));
+            QCOMPARE(readRaw(path), QByteArray("x"));
     }
 
     void outputPaths_data()
@@ -146,7 +146,7 @@ class TestConversionRun : public QObject
         QVERIFY(run.press());
         QCOMPARE(run.child().calls.size(), 1);
         QCOMPARE(run.child().calls[0].arguments[1], input);
-        QCOMPARE(read((besideInput ? run.in : run.out) + "/" + expectedName),
+        QCOMPARE(readRaw((besideInput ? run.in : run.out) + "/" + expectedName),
                  QByteArray("converted"));
         QCOMPARE(run.messageTexts(), QStringList{"Done."});
     }
@@ -276,7 +276,7 @@ class TestConversionRun : public QObject
                 return;
             }
             temporary = call.arguments.last();
-            write(temporary, "half");
+            QVERIFY(writeRaw(temporary, "half"));
             run.t->form->Form_Escape();
             QCOMPARE(run.child().stopGraces, QList<int>{2000});
             ChildProcess::Ended stopped;
@@ -286,7 +286,7 @@ class TestConversionRun : public QObject
         };
         QVERIFY(run.press());
         QCOMPARE(run.child().calls.size(), 2);
-        QCOMPARE(run.messageTexts(), QStringList{"Stopped.\r\n1 of 3 files converted."});
+        QCOMPARE(run.messageTexts(), QStringList{"Stopped.\n1 of 3 files converted."});
         QVERIFY(!QFileInfo::exists(temporary));
         QCOMPARE(entries(run.out), QStringList{"a.mpg"});
         QCOMPARE(run.controls().pointer(), Pointer::Arrow);
@@ -306,7 +306,7 @@ class TestConversionRun : public QObject
         run.t->form->PushButton2_Click();
         QCOMPARE(run.child().calls.size(), 1);
         const QString temporary = run.child().calls[0].arguments.last();
-        write(temporary, "half");
+        QVERIFY(writeRaw(temporary, "half"));
         run.t->form->Form_Unload();
         QCOMPARE(run.child().killNowCount, 1);
         QCOMPARE(run.t->programExit.ended, 1);

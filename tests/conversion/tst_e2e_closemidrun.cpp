@@ -55,10 +55,7 @@ class TestE2ECloseMidRun : public QObject
         QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
         QTemporaryDir files;
         const QString input = files.filePath("long.flv");
-        QProcess gen;
-        gen.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                             "testsrc=duration=120:size=640x480:rate=25", "-c:v", "flv1", input});
-        QVERIFY(gen.waitForFinished(300000) && gen.exitCode() == 0);
+        QVERIFY(makeClip(input, 120, ClipSize::Large));
         const QByteArray before = readRaw(input);
         const QString out = files.filePath("out");
         QVERIFY(QDir().mkdir(out));

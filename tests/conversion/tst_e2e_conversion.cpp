@@ -27,14 +27,6 @@ QString longClipPath()
     return assetsFolder + "/long.flv";
 }
 
-bool makeLongClip(const QString& path)
-{
-    QProcess gen;
-    gen.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                         "testsrc=duration=60:size=640x480:rate=25", "-c:v", "flv1", path});
-    return gen.waitForFinished(300000) && gen.exitCode() == 0;
-}
-
 } // namespace
 
 // Start Converting with the system's ffmpeg on small generated clips, checked with ffprobe.
@@ -81,8 +73,8 @@ class TestE2EConversion : public QObject
     }
     QString failed(int of, const QStringList& lines) const
     {
-        return QString("Done.\r\n%1 of %2 files failed:\r\n").arg(lines.size()).arg(of) +
-               lines.join("\r\n");
+        return QString("Done.\n%1 of %2 files failed:\n").arg(lines.size()).arg(of) +
+               lines.join("\n");
     }
     // Entries in a folder, hidden ones (a temporary output) included.
     static QStringList entries(const QString& folder) { return namesIn(folder); }
@@ -93,7 +85,7 @@ class TestE2EConversion : public QObject
         QVERIFY(assets_.isValid());
         assetsFolder = assets_.path();
         QVERIFY(makeClip(clipPath()));
-        QVERIFY(makeLongClip(longClipPath()));
+        QVERIFY(makeClip(longClipPath(), 60, ClipSize::Large));
         savedPath_ = qgetenv("PATH");
     }
 
@@ -120,7 +112,7 @@ class TestE2EConversion : public QObject
             QCOMPARE(QCryptographicHash::hash(readRaw(it.key()), QCryptographicHash::Sha256),
                      it.value());
         }
-        QVERIFY(!f_->form->conversion().IsConverting());
+        QVERIFY(!f_->form->conversion().isConverting());
         f_.reset();
     }
 
@@ -375,7 +367,7 @@ class TestE2EConversion : public QObject
                 QTimer::singleShot(300, [&] { f_->form->Form_Escape(); });
         };
         QVERIFY(f_->convert());
-        QCOMPARE(messages(), QStringList{"Stopped.\r\n1 of 3 files converted."});
+        QCOMPARE(messages(), QStringList{"Stopped.\n1 of 3 files converted."});
         QCOMPARE(f_->processes.starts.size(), 2);
         QCOMPARE(entries(out_), QStringList{"a.mpg"});
         QVERIFY(!f_->controls().converting());

@@ -89,7 +89,7 @@ class TestE2EDialogDuringRun : public QObject
             }
             if (open != nullptr) {
                 startsWhileOpen = int(rig.processes.starts.size());
-                if (!rig.form->conversion().IsConverting())
+                if (!rig.form->conversion().isConverting())
                     open->reject();
             }
         });

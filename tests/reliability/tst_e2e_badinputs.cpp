@@ -94,9 +94,9 @@ class TestBadInputs : public QObject
     {
         QVERIFY(assets_.isValid());
         clip = assets_.filePath("clip.flv");
-        QVERIFY(makeTinyClip(clip, 1.0));
+        QVERIFY(makeClip(clip, 1.0));
         longClip = assets_.filePath("long.flv");
-        QVERIFY(makeTinyClip(longClip, 20.0));
+        QVERIFY(makeClip(longClip, 20.0));
     }
 
     void badFileInBatch_data()
@@ -137,7 +137,7 @@ class TestBadInputs : public QObject
         QCOMPARE(temporariesIn(b.out), QStringList());
         QCOMPARE(b.changedInputs(), QStringList());
         QCOMPARE(b.inTmpdir(), QStringList());
-        QVERIFY(!b.f->form->conversion().IsConverting());
+        QVERIFY(!b.f->form->conversion().isConverting());
     }
 
     // The user deletes an input that waits its turn while the first file converts, or

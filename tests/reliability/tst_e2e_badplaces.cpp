@@ -169,7 +169,7 @@ class TestBadPlaces : public QObject
         QVERIFY(assets_.isValid());
         QCOMPARE(::chmod(QFile::encodeName(assets_.path()).constData(), 0755), 0);
         clip = assets_.filePath("clip.flv");
-        QVERIFY(makeTinyClip(clip, 0.4));
+        QVERIFY(makeClip(clip, 0.4));
     }
 
     // As a user who may not write there (root writes everywhere, so as nobody).
@@ -344,7 +344,7 @@ class TestBadPlaces : public QObject
 
         // Whatever the words, the files are listed as failed for want of room.
         QCOMPARE(b.messages().size(), 1);
-        const QStringList lines = b.messages()[0].split("\r\n");
+        const QStringList lines = b.messages()[0].split("\n");
         QCOMPARE(lines.size(), fromTheStart ? 4 : 3);
         QVERIFY(lines.last().startsWith(second + ": "));
         QVERIFY(lines.last().endsWith(reason));
@@ -382,7 +382,7 @@ class TestBadPlaces : public QObject
         bool secondRan = false;
         bool overlapped = false; // the second window's converter started during the first's run
         second.processes.onStarted = [&](qint64) {
-            overlapped = first.f->form->conversion().IsConverting();
+            overlapped = first.f->form->conversion().isConverting();
         };
         first.f->processes.onStarted = [&](qint64) {
             if (secondRan)

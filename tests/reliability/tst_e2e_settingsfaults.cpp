@@ -2,11 +2,11 @@
 #include "app/widgets/mainwindow.h"
 #include "filelist/samplefiles.h"
 #include "platform/errorreport.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/posixchildprocess.h"
-#include "platform/posix/systemclock.h"
+#include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
+#include "platform/qt/systemclock.h"
 #include "realprogram.h"
 #include "reliability.h"
 
@@ -60,7 +60,7 @@ struct Window {
         for (const auto& m : dialogs.messages) {
             if (m.caption == QLatin1String(ErrorReport::Caption)) {
                 const qsizetype from = m.text.indexOf(".Form1.") + 7;
-                out << m.caption + "|" + m.text.mid(from, m.text.indexOf('\r', from) - from);
+                out << m.caption + "|" + m.text.mid(from, m.text.indexOf('\n', from) - from);
             } else {
                 out << m.caption + "|" + m.text;
             }
@@ -132,7 +132,7 @@ class TestSettingsFaults : public QObject
     {
         QVERIFY(assets_.isValid());
         clip_ = assets_.filePath("clip.flv");
-        QVERIFY(makeTinyClip(clip_, 0.2));
+        QVERIFY(makeClip(clip_, 0.2));
     }
 
     void windowAndActions_data() { kinds(); }
