@@ -4,9 +4,9 @@
 #include "app/formstate.h"
 #include "app/listevents.h"
 #include "app/listmodel.h"
+#include "app/outputoptions.h"
 #include "app/pointercues.h"
 #include "conversion/conversionrun.h"
-#include "conversion/outputoptions.h"
 #include "filelist/dialogadder.h"
 #include "filelist/dropadder.h"
 #include "filelist/folderadder.h"
@@ -35,13 +35,13 @@ class Form1 : public QObject
     void Form_Unload();
 
     void PushButton1_Click() { dialogAdder_.PushButton1_Click(); }
-    void PushButton2_Click() { conversion_.PushButton2_Click(queue_.rows()); }
+    void PushButton2_Click() { conversion_.start(queue_.rows()); }
     void PushButton3_Click() { folderAdder_.PushButton3_Click(); }
     void PushButton4_Click() { outputOptions_.PushButton4_Click(); }
     void PushButton7_Click() { listEvents_.PushButton7_Click(); }
     void PushButton8_Click() { samples_.PushButton8_Click(queue_); }
     // Escape in the window: stops a run.
-    void Form_Escape() { conversion_.Stop(); }
+    void Form_Escape() { conversion_.stop(); }
 
     ListEvents& listEvents() { return listEvents_; }
     DropAdder& dropAdder() { return dropAdder_; }

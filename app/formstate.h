@@ -43,23 +43,35 @@ class FormState : public QObject, public BusyPointer, public OutputControls, pub
 
     // Format group: optMPG / optAVI.
     bool optMPG() const { return optMPG_; }
-    bool optAVI() const override { return !optMPG_; }
+    bool optAVI() const { return !optMPG_; }
     void setOptMPG(bool selected);
     void setOptAVI(bool selected) { setOptMPG(!selected); }
 
     // Save-location group: Option1 / Option2. Selecting one deselects the other and raises
     // its click, as a user's click would; deselecting raises nothing.
-    bool option1() const override { return option1_; }
-    bool option2() const override { return option2_; }
+    bool option1() const { return option1_; }
+    bool option2() const { return option2_; }
     void setOption1(bool selected);
     void setOption2(bool selected);
 
     bool frame2Enabled() const { return frame2Enabled_; }
-    void setFrame2Enabled(bool enabled) override;
+    void setFrame2Enabled(bool enabled);
 
     // The output folder box. A change of text raises text1Changed (the change event).
-    QString text1() const override { return text1_; }
-    void setText1(const QString& text) override;
+    QString text1() const { return text1_; }
+    void setText1(const QString& text);
+
+    OutputFormat outputFormat() const override
+    {
+        return optAVI() ? OutputFormat::Avi : OutputFormat::Mpeg;
+    }
+    SaveLocation saveLocation() const override
+    {
+        return option1_   ? SaveLocation::Folder
+               : option2_ ? SaveLocation::BesideInput
+                          : SaveLocation::None;
+    }
+    QString outputFolder() const override { return text1_; }
 
     // True while a conversion runs (Escape stops it then).
     bool converting() const { return converting_; }

@@ -21,7 +21,7 @@ enum Line {
     SplitResult = 106,
     TestSingleFile = 108,
     AddSingleFile = 110,
-    JoinPath = 112,
+    JoinParts = 112,
     FixPath = 114,
     AddJoinedPath = 116,
 };
@@ -66,7 +66,7 @@ void DialogAdder::PushButton1_Click()
     // A folder, then one name per picked file.
     for (qsizetype i = 1; i < parts.size(); ++i) {
         QString path;
-        routine.step(JoinPath, [&] { path = parts[0] + separatorOf(NativePathStyle) + parts[i]; });
+        routine.step(JoinParts, [&] { path = parts[0] + separatorOf(NativePathStyle) + parts[i]; });
         // The root folder already ends with its separator; the join doubles it.
         routine.step(FixPath, [&] { path = FixDoubleBackslashes(path); });
         routine.step(AddJoinedPath, [&] { queue_.AddPath(path); });

@@ -168,8 +168,8 @@ class TestFormLoad : public QObject
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const FakeDialogs::Message& report = t.dialogs.messages[i];
             QCOMPARE(report.caption, QStringLiteral("Application Error"));
-            QVERIFY2(report.text.startsWith(QStringLiteral("Type mismatch\r\n") + Location +
-                                            QStringLiteral("at line %1\r\r").arg(lines[i])),
+            QVERIFY2(report.text.startsWith(QStringLiteral("Type mismatch\n") + Location +
+                                            QStringLiteral("at line %1\n\n").arg(lines[i])),
                      qPrintable(report.text));
         }
         QCOMPARE(t.controls().option1(), option1);
@@ -247,7 +247,7 @@ class TestFormLoad : public QObject
         QCOMPARE(report.caption, QStringLiteral("Application Error"));
         QCOMPARE(report.icon, Dialogs::Icon::Warning);
         QVERIFY2(report.text.contains(
-                     QStringLiteral("\r\nin Kelvardo2021/08/31.Form1.Form_Load at line 106\r\r")),
+                     QStringLiteral("\nin Kelvardo2021/08/31.Form1.Form_Load at line 106\n\n")),
                  qPrintable(report.text));
         // The window keeps the standard pointers and the load goes on to its end.
         QVERIFY(t.controls().handCursorImage().isEmpty());
@@ -275,8 +275,8 @@ class TestFormLoad : public QObject
         QVERIFY2(run.started && run.exitCode == 0, run.err.constData());
         QCOMPARE(out.count(QStringLiteral("<report>")), 1);
         QVERIFY2(out.contains(QStringLiteral("Permission denied")), qPrintable(out));
-        QVERIFY2(out.contains(QStringLiteral("\\r\\nin Kelvardo2021/08/31.Form1.Form_Load at line "
-                                             "106\\r\\r")),
+        QVERIFY2(out.contains(QStringLiteral("\\nin Kelvardo2021/08/31.Form1.Form_Load at line "
+                                             "106\\n\\n")),
                  qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("<column>FLV File(s)")), qPrintable(out));
     }
@@ -310,7 +310,7 @@ class TestFormLoad : public QObject
         t.desktop.succeed = false;
         t.form->Form_Load();
         QCOMPARE(t.dialogs.messages.size(), 1);
-        QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("Form_Load at line 108\r\r")));
+        QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("Form_Load at line 108\n\n")));
         QCOMPARE(t.controls().text1(), desktopWithSlash());
     }
 
@@ -322,8 +322,8 @@ class TestFormLoad : public QObject
         t.desktop.succeed = false;
         t.form->Form_Load();
         QCOMPARE(t.dialogs.messages.size(), 2);
-        QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("at line 106\r\r")));
-        QVERIFY(t.dialogs.messages[1].text.contains(QStringLiteral("at line 108\r\r")));
+        QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("at line 106\n\n")));
+        QVERIFY(t.dialogs.messages[1].text.contains(QStringLiteral("at line 108\n\n")));
     }
 
     void desktopFolderHasTrailingSlash()

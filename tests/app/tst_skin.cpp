@@ -157,7 +157,7 @@ class TestSkin : public QObject
         const auto& report = t.dialogs.messages.first();
         QCOMPARE(report.caption, QStringLiteral("Application Error"));
         QVERIFY2(report.text.contains(
-                     QStringLiteral("\r\nin Kelvardo2021/08/31.Form1.Form_Load at line 100\r\r")),
+                     QStringLiteral("\nin Kelvardo2021/08/31.Form1.Form_Load at line 100\n\n")),
                  qPrintable(report.text));
         QVERIFY(t.controls().skinColours());
         QCOMPARE(t.controls().caption(), QStringLiteral("Quorvane")); // line 102 ran

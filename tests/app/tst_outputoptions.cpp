@@ -1,4 +1,4 @@
-#include "conversion/outputoptions.h"
+#include "app/outputoptions.h"
 #include "platform/apperror.h"
 #include "platform/errorreport.h"
 #include "testform.h"

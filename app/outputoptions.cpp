@@ -1,6 +1,6 @@
-#include "conversion/outputoptions.h"
+#include "app/outputoptions.h"
 
-#include "conversion/outputcontrols.h"
+#include "app/formstate.h"
 #include "platform/apperror.h"
 #include "platform/folderpicker.h"
 #include "platform/guardedroutine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 class Dialogs;
-class OutputControls;
+class FormState;
 class Settings;
 class QString;
 
@@ -9,7 +9,7 @@ class QString;
 class OutputOptions
 {
   public:
-    OutputOptions(Settings& settings, Dialogs& dialogs, OutputControls& controls)
+    OutputOptions(Settings& settings, Dialogs& dialogs, FormState& controls)
         : settings_(settings), dialogs_(dialogs), controls_(controls)
     {
     }
@@ -26,5 +26,5 @@ class OutputOptions
 
     Settings& settings_;
     Dialogs& dialogs_;
-    OutputControls& controls_;
+    FormState& controls_;
 };
