@@ -26,6 +26,6 @@ Form1::Form1(Services services, Settings& settings, QString programFolder)
 
 void Form1::Form_Unload()
 {
-    conversion_.EndNow();
+    conversion_.endNow();
     programExit_.endNow();
 }

@@ -36,10 +36,10 @@ class Form1 : public QObject
     // Closing the window ends the program at once; a running converter ends with it.
     void Form_Unload();
     // Escape in the window: stops a run.
-    void Form_Escape() { conversion_.Stop(); }
+    void Form_Escape() { conversion_.stop(); }
 
     void PushButton1_Click() { dialogAdder_.addPickedFiles(); }
-    void PushButton2_Click() { conversion_.PushButton2_Click(queue_.rows()); }
+    void PushButton2_Click() { conversion_.start(queue_.rows()); }
     void PushButton3_Click() { folderAdder_.addFolderTree(); }
     void PushButton4_Click() { outputOptions_.chooseOutputFolder(); }
     void PushButton7_Click() { listEvents_.clearList(); }

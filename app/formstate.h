@@ -114,7 +114,7 @@ class FormState : public QObject, public BusyPointer, public OutputControls, pub
     bool folderBoxEnabled_ = true;
     QString outputFolder_;
     double progressValue_ = 0.0;
-    QString progressText_ = QLatin1String(IdleProgressText);
+    QString progressText_ = QLatin1String(IdleText);
     bool skinColours_ = false;
     bool converting_ = false;
 };

@@ -2,16 +2,16 @@
 #include "app/form1.h"
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/pointerimages.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/immediateexit.h"
 #include "platform/posix/posixchildprocess.h"
-#include "platform/posix/systemclock.h"
 #include "platform/programname.h"
+#include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtdesktop.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtstylesheethost.h"
 #include "platform/qt/settingsstore.h"
+#include "platform/qt/systemclock.h"
 
 #include <QApplication>
 #include <QScreen>

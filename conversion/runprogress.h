@@ -2,14 +2,14 @@
 
 #include <QString>
 
-// The progress bar's text while no file is under way.
-inline constexpr const char* IdleProgressText = "Progress Bar";
-
 // What a run shows while it goes: that it runs, the busy pointer and the progress bar (a value
 // of 0..100 and a text).
 class RunProgress
 {
   public:
+    // The bar's text while nothing runs.
+    static constexpr const char* IdleText = "Progress Bar";
+
     virtual ~RunProgress() = default;
     virtual void setConverting(bool converting) = 0;
     virtual void setBusy(bool busy) = 0;

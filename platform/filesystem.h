@@ -34,12 +34,6 @@ bool FolderExists(const QString& path);
 // nothing else.
 std::optional<EntryInfo> LookUp(const QString& path, int* error = nullptr);
 
-// FRONT-BRIDGE: the run's old check, until it asks LookUp.
-inline int Attributes(const QString& path, int* error = nullptr)
-{
-    return LookUp(path, error) ? 0 : -1;
-}
-
 // True when the name marks an entry as hidden (a dot name other than "." and "..").
 bool IsHiddenName(QStringView name);
 

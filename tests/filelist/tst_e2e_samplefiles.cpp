@@ -1,8 +1,8 @@
 #include "conversion/convertercommand.h"
 #include "filelist/samplefiles.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/posixchildprocess.h"
-#include "platform/posix/systemclock.h"
+#include "platform/qt/coreeventpump.h"
+#include "platform/qt/systemclock.h"
 #include "testform.h"
 
 #include <QDir>

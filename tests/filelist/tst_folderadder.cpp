@@ -249,7 +249,7 @@ class TestFolderAdder : public QObject
         QCOMPARE(rows(form, tree), expected);
         QCOMPARE(form.dialogs.messages.size(), 1);
         QVERIFY(form.dialogs.messages[0].text.contains(
-            "\r\nin Kelvardo2021/08/31.Form1.PushButton3_Click at line 124\r\r"));
+            "\nin Kelvardo2021/08/31.Form1.PushButton3_Click at line 124\n\n"));
         QCOMPARE(form.controls().pointer(), Pointer::Arrow);
     }
 };

@@ -308,9 +308,9 @@ class TestSampleFiles : public QObject
         QCOMPARE(t.dialogs.messages.size(), 2);
         const auto& report = t.dialogs.messages.at(1);
         QCOMPARE(report.caption, QStringLiteral("Application Error"));
-        QVERIFY(report.text.startsWith(QStringLiteral("The dialog failed\r\n") +
+        QVERIFY(report.text.startsWith(QStringLiteral("The dialog failed\n") +
                                        QLatin1String(SampleFiles::Location) +
-                                       QStringLiteral("at line 100\r\r")));
+                                       QStringLiteral("at line 100\n\n")));
         QVERIFY(t.desktop.opened.isEmpty());
     }
 };
