@@ -389,7 +389,7 @@ class TestE2EConversion : public QObject
                 return;
             // The way a carry swaps rows, from the last row up to the first.
             InputQueue& list = f_->list();
-            for (int row = list.count(); row > 1; --row) {
+            for (int row = list.count() - 1; row > 0; --row) {
                 const QString above = list.text(row - 1);
                 list.setText(row - 1, list.text(row));
                 list.setText(row, above);
