@@ -111,7 +111,8 @@ QString ConversionRun::startFile(int i)
     temporary_.clear();
     showFileUnderWay(*guard_, i);
 
-    const QString extension = OutputExtension(output_.outputFormat());
+    format_ = output_.outputFormat();
+    const QString extension = OutputExtension(format_);
     QString failure = chooseOutput(extension);
     if (failure.isEmpty())
         failure = checkInputAndOutput();
@@ -191,6 +192,7 @@ QString ConversionRun::makeTemporary(const QString& extension)
 
 QString ConversionRun::startConverter(GuardedRoutine& g)
 {
+    converterOutput_ = {temporaryPath(), OutputMuxer(format_)};
     const ConverterCommand command = MakeConverterCommand(converter_, input_, temporaryPath());
     ProcessRunner::Result started;
     g.step(RunConverter, [&] {
@@ -215,10 +217,14 @@ void ConversionRun::fileEnded(const ProcessRunner::Result& result)
     } else if (!folder_->stillAtItsPath()) {
         // Moved away or replaced meanwhile: the result is not where the user asked for it.
         reason = QLatin1String(FailureReason::FolderMissing);
-    } else if (ended.exitCode != 0 || FailureReason::ReportsWriteError(ended.lastLines)) {
+    } else if (ended.exitCode != 0) {
         reason = FailureReason::ConverterErrorText(ended.lastLines, {input_, temporaryPath()});
         if (reason.isEmpty())
             reason = FailureReason::ExitedWith(ended.exitCode);
+    } else if (const auto failed =
+                   FailureReason::WriteErrorText(ended.lastLines, converterOutput_)) {
+        // ffmpeg may exit with 0 when a write of its output failed.
+        reason = *failed;
     } else if (folder_->fileSize(temporary_) <= 0) {
         reason = QLatin1String(FailureReason::NoOutput);
     } else if (FileSystem::IsOnFullFileSystem(folder_->path())) {

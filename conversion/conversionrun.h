@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/failurereason.h"
+#include "conversion/outputcontrols.h"
 #include "conversion/processrunner.h"
 #include "conversion/queuedinputs.h"
 #include "platform/filesystem.h"
@@ -94,8 +96,10 @@ class ConversionRun : public QObject
     QHash<QString, FileSystem::FileId> written_;
     // The file under way.
     QString input_;
+    OutputFormat format_ = OutputFormat::Mpeg;
     FileSystem::FileId inputId_;
     QString outputPath_;
     std::unique_ptr<OutputFolder> folder_; // the output's folder, held while ffmpeg writes
     QString temporary_;                    // the temporary file's name in it
+    FailureReason::ConverterOutput converterOutput_;
 };
