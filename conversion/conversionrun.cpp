@@ -119,6 +119,8 @@ QString ConversionRun::startFile(int i)
     if (failure.isEmpty())
         failure = makeTemporary(extension);
     if (failure.isEmpty())
+        failure = checkNameInFolder();
+    if (failure.isEmpty())
         failure = startConverter(*guard_);
     return failure;
 }
@@ -167,12 +169,8 @@ QString ConversionRun::checkInputAndOutput()
         return error != 0 ? FailureReason::CouldNotWrite(error)
                           : QLatin1String(FailureReason::NotRegularFile);
     }
-    // Two different inputs of one output name: the first result stays.
     inputId_ = {};
     FileSystem::IdOf(input_, &inputId_);
-    if (const auto taken = written_.constFind(outputPath_);
-        taken != written_.constEnd() && *taken != inputId_)
-        return QLatin1String(FailureReason::NameTaken);
     return {};
 }
 
@@ -187,7 +185,37 @@ QString ConversionRun::makeTemporary(const QString& extension)
         folder_.reset();
         return FailureReason::CouldNotWrite(error);
     }
+    ignoresCase_ = folder_->ignoresCase(temporary_);
     return {};
+}
+
+QString ConversionRun::checkNameInFolder()
+{
+    QString failure;
+    if (overwritesInput()) {
+        failure = QLatin1String(FailureReason::OverwritesInput);
+    } else if (const auto taken = written_.find(writtenKey());
+               taken != written_.end() && taken->second != inputId_) {
+        // Two different inputs of one output, however it is spelt: the first result stays.
+        failure = QLatin1String(FailureReason::NameTaken);
+    }
+    if (!failure.isEmpty())
+        dropTemporary();
+    return failure;
+}
+
+bool ConversionRun::overwritesInput() const
+{
+    // An input file is never written: neither this row's own file nor another queued one, known
+    // by identity or, on a file system that gives each spelling its own, by name.
+    return IsSameFile(input_, outputPath_) || queued_.contains(outputPath_) ||
+           queued_.hasName(folder_->id(), FileNameOfPath(outputPath_), ignoresCase_);
+}
+
+std::pair<FileSystem::FileId, QString> ConversionRun::writtenKey() const
+{
+    const QString name = FileNameOfPath(outputPath_);
+    return {folder_->id(), ignoresCase_ ? name.toCaseFolded() : name};
 }
 
 QString ConversionRun::startConverter(GuardedRoutine& g)
@@ -230,12 +258,15 @@ void ConversionRun::fileEnded(const ProcessRunner::Result& result)
     } else if (FileSystem::IsOnFullFileSystem(folder_->path())) {
         // ffmpeg may exit with 0 when its very last write ran out of room.
         reason = QLatin1String(FailureReason::FileSystemFull);
+    } else if (overwritesInput()) {
+        // Asked again at the last moment: the folder may have changed while ffmpeg wrote.
+        reason = QLatin1String(FailureReason::OverwritesInput);
     } else if (const int err = folder_->renameOver(temporary_, FileNameOfPath(outputPath_));
                err != 0) {
         reason = FailureReason::CouldNotWrite(err);
     } else {
         temporary_.clear();
-        written_.insert(outputPath_, inputId_);
+        written_[writtenKey()] = inputId_;
         ++converted_;
     }
     dropTemporary();

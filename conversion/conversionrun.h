@@ -7,12 +7,13 @@
 #include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 class ChildProcess;
 class Dialogs;
@@ -68,6 +69,11 @@ class ConversionRun : public QObject
     QString chooseOutput(const QString& extension);
     QString checkInputAndOutput();
     QString makeTemporary(const QString& extension);
+    QString checkNameInFolder();
+    bool overwritesInput() const;
+    // The key of the output in written_: its folder and its name, case-folded where the folder
+    // ignores case.
+    std::pair<FileSystem::FileId, QString> writtenKey() const;
     QString startConverter(GuardedRoutine& g);
     void fileEnded(const ProcessRunner::Result& result);
     void fail(const QString& reason);
@@ -93,7 +99,7 @@ class ConversionRun : public QObject
     QStringList failures_;
     QueuedInputs queued_;
     // Outputs written in this run, with the input each came from.
-    QHash<QString, FileSystem::FileId> written_;
+    std::map<std::pair<FileSystem::FileId, QString>, FileSystem::FileId> written_;
     // The file under way.
     QString input_;
     OutputFormat format_ = OutputFormat::Mpeg;
@@ -101,5 +107,6 @@ class ConversionRun : public QObject
     QString outputPath_;
     std::unique_ptr<OutputFolder> folder_; // the output's folder, held while ffmpeg writes
     QString temporary_;                    // the temporary file's name in it
+    bool ignoresCase_ = false;             // names differing in case name one file there
     FailureReason::ConverterOutput converterOutput_;
 };
