@@ -200,7 +200,7 @@ QString ConversionRun::checkNameInFolder()
         failure = QLatin1String(FailureReason::NameTaken);
     }
     if (!failure.isEmpty())
-        dropTemporary();
+        failure = FailureReason::WithLeftover(failure, dropTemporary());
     return failure;
 }
 
@@ -227,10 +227,9 @@ QString ConversionRun::startConverter(GuardedRoutine& g)
         started = runner_.run(command, &progress_, int(rows_.size()),
                               [this](const ProcessRunner::Result& r) { fileEnded(r); });
     });
-    if (!started.started) {
-        dropTemporary();
-        return FailureReason::CouldNotStart(started.startError);
-    }
+    if (!started.started)
+        return FailureReason::WithLeftover(FailureReason::CouldNotStart(started.startError),
+                                           dropTemporary());
     return {};
 }
 
@@ -269,7 +268,8 @@ void ConversionRun::fileEnded(const ProcessRunner::Result& result)
         written_[writtenKey()] = inputId_;
         ++converted_;
     }
-    dropTemporary();
+    // A stopped file has a line only when it left its temporary file behind.
+    reason = FailureReason::WithLeftover(reason, dropTemporary());
     if (!reason.isEmpty())
         fail(reason);
     nextFile();
@@ -320,12 +320,16 @@ QString ConversionRun::temporaryPath() const
     return folder_ ? JoinPath(folder_->path(), temporary_) : QString();
 }
 
-void ConversionRun::dropTemporary()
+QString ConversionRun::dropTemporary()
 {
-    if (folder_ && !temporary_.isEmpty())
-        folder_->remove(temporary_);
+    QString leftover;
+    if (folder_ && !temporary_.isEmpty()) {
+        if (const int error = folder_->remove(temporary_); error != 0)
+            leftover = FailureReason::LeftBehind(temporaryPath(), error);
+    }
     temporary_.clear();
     folder_.reset();
+    return leftover;
 }
 
 void ConversionRun::showMessage(const QString& text)

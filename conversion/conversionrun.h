@@ -78,8 +78,9 @@ class ConversionRun : public QObject
     void fileEnded(const ProcessRunner::Result& result);
     void fail(const QString& reason);
     QString temporaryPath() const;
-    // Deletes the file under way's temporary file, wherever its folder is now.
-    void dropTemporary();
+    // Deletes the file under way's temporary file, wherever its folder is now. Returns what is
+    // to be said of a file that could not be removed, or nothing.
+    QString dropTemporary();
     void finish();
     void showMessage(const QString& text);
 

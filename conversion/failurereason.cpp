@@ -77,6 +77,19 @@ QString ExitedWith(int exitCode)
     return QStringLiteral("ffmpeg ended with code %1").arg(exitCode);
 }
 
+QString LeftBehind(const QString& temporaryPath, int error)
+{
+    return QStringLiteral("the temporary file ") + temporaryPath +
+           QStringLiteral(" could not be removed: ") + SystemError(error);
+}
+
+QString WithLeftover(const QString& reason, const QString& leftover)
+{
+    if (leftover.isEmpty() || reason.isEmpty())
+        return reason + leftover;
+    return reason + QStringLiteral("; ") + leftover;
+}
+
 QString ConverterErrorText(const QStringList& lastLines, const QStringList& paths)
 {
     // The line that names one of the command's files tells best; else the last that says more

@@ -23,6 +23,10 @@ QString CouldNotWrite(int error);
 // The system's own words for an error number ("No such file or directory").
 QString SystemError(int error);
 QString ExitedWith(int exitCode);
+// A temporary file that could not be removed, named with the system's reason.
+QString LeftBehind(const QString& temporaryPath, int error);
+// The reason with the note of a temporary file left behind; either may be empty.
+QString WithLeftover(const QString& reason, const QString& leftover);
 
 // ffmpeg's own last error text from the last lines of its standard error, without the path
 // it names first ("clip.flv: Invalid data ..." gives "Invalid data ..."); empty when it wrote

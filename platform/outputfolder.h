@@ -38,8 +38,9 @@ class OutputFolder
     qint64 fileSize(const QString& name) const;
     // Renames the file `from` over `to`, both in the folder, in one step. Returns 0 or the errno.
     int renameOver(const QString& from, const QString& to);
-    // Deletes the file of that name in the folder; failures are ignored.
-    void remove(const QString& name);
+    // Deletes the file of that name in the folder. Returns 0 (also when it was gone already)
+    // or the errno.
+    int remove(const QString& name);
 
   private:
     // True when an entry of exactly that name is listed. False when the folder cannot be listed:

@@ -137,8 +137,12 @@ int OutputFolder::renameOver(const QString& from, const QString& to)
     return 0;
 }
 
-void OutputFolder::remove(const QString& name)
+int OutputFolder::remove(const QString& name)
 {
-    if (fd_ >= 0 && !name.isEmpty())
-        ::unlinkat(fd_, PathCodec::encode(name).constData(), 0);
+    if (fd_ < 0)
+        return error_;
+    if (name.isEmpty() || ::unlinkat(fd_, PathCodec::encode(name).constData(), 0) == 0 ||
+        errno == ENOENT)
+        return 0;
+    return errno;
 }
