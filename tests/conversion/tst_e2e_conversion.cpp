@@ -122,7 +122,7 @@ class TestE2EConversion : public QObject
     {
         const QString folder = out_ + "/File too large to email";
         QVERIFY(QDir().mkpath(folder));
-        f_->controls().setText1(folder);
+        f_->controls().setOutputFolder(folder);
         input("a.flv");
         const QString titled = files_->filePath("titled.flv");
         QProcess remux;

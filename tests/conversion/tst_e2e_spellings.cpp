@@ -128,8 +128,8 @@ class TestE2ESpellings : public QObject
         for (const QString& path : {self, clip, other})
             QVERIFY(writeRaw(path, bytes));
         RealForm f;
-        f.controls().setOption2(true);
-        f.controls().setOptMPG(true);
+        f.controls().chooseSaveLocation(SaveLocation::BesideInput);
+        f.controls().chooseFormat(OutputFormat::Mpeg);
         for (const QString& path : {self, clip, other})
             f.list().AddPath(path);
         QVERIFY(f.convert());
@@ -165,8 +165,8 @@ class TestE2ESpellings : public QObject
         QVERIFY(writeRaw(dir.filePath("v/x.FLV"), readRaw(clip_)));
         const QByteArray sum = sha256(first);
         RealForm f;
-        f.controls().setOption2(true);
-        f.controls().setOptMPG(true);
+        f.controls().chooseSaveLocation(SaveLocation::BesideInput);
+        f.controls().chooseFormat(OutputFormat::Mpeg);
         f.list().AddPath(first);
         f.list().AddPath(other);
         QVERIFY(f.convert());
