@@ -76,6 +76,7 @@ int main(int argc, char* argv[])
     MainWindow window(form);
     dialogs.setOwner(&window);
     styleSheets.setWindow(&window);
+    cursor.setWindow(&window);
 
     // The window is built hidden and centred, so a report from the load sits where the
     // window will appear; the load fills it before it is shown.
