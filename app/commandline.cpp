@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "filelist/busypointer.h"
+
 #include "filelist/dropadder.h"
 #include "platform/filesystem.h"
 #include "platform/pathcodec.h"
@@ -164,4 +166,14 @@ void QueueArguments(DropAdder& dropAdder, const QStringList& paths)
             absolute << (base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/')) + rest;
     }
     dropAdder.ListView1_OLEDragDrop(absolute);
+}
+
+void QueueArguments(DropAdder& dropAdder, BusyPointer& busy, const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    const bool wasBusy = busy.isBusy();
+    busy.setBusy(true);
+    QueueArguments(dropAdder, paths);
+    busy.setBusy(wasBusy);
 }

@@ -27,6 +27,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -252,7 +253,9 @@ class TestMainWindow : public QObject, WindowFixture
         dropWindow();
         makeWindow();
         t_->controls().setSkinColours(skin);
-        for (QWidget* w : w_->findChildren<QWidget*>() << w_.get()) {
+        QList<QWidget*> widgets = w_->findChildren<QWidget*>();
+        widgets << w_.get();
+        for (QWidget* w : std::as_const(widgets)) {
             if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w) && w != w_.get())
                 continue;
             const QPalette& p = w->palette();
@@ -337,6 +340,31 @@ class TestMainWindow : public QObject, WindowFixture
         w_->fitCaptions();
         QCOMPARE(option2->width(), MainWindow::CaptionWidth(option2));
         QVERIFY(option2->geometry().right() < option2->parentWidget()->width());
+    }
+
+    // The list's tip, over the list's right end or its header, lies on the window.
+    void listToolTipStaysOnTheWindow()
+    {
+        showWindow();
+        auto* list = control<FileView>("ListView1");
+        const QRect window(w_->mapToGlobal(QPoint(0, 0)), w_->size());
+        for (QWidget* over : {list->viewport(), list->header()->viewport()}) {
+            const QPoint at(over->width() - 3, over->height() / 2);
+            QHelpEvent help(QEvent::ToolTip, at, over->mapToGlobal(at));
+            QApplication::sendEvent(over, &help);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QWidget* tip = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->inherits("QTipLabel") && top->isVisible())
+                    tip = top;
+            QVERIFY(tip);
+            QVERIFY2(
+                tip->x() >= window.left() && tip->geometry().right() <= window.right(),
+                qPrintable(QStringLiteral("tip at %1, %2 wide").arg(tip->x()).arg(tip->width())));
+            QCOMPARE(QToolTip::text().split(QLatin1Char('\n')).join(QLatin1Char(' ')),
+                     QLatin1String(FileView::ToolTipText));
+            QToolTip::hideText();
+        }
     }
 
     void accessibleNames()
@@ -456,6 +484,29 @@ class TestMainWindow : public QObject, WindowFixture
         QVERIFY2(out.contains("working"), out.constData());
         QVERIFY2(!out.contains("work finished"), out.constData());
         QCOMPARE(child.exitCode(), 0);
+    }
+
+    // A short message still shows its whole title: the box is wide enough for it.
+    void messageBoxFitsItsTitle()
+    {
+        QtDialogs dialogs(w_.get());
+        int width = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(10);
+        dialogs.messageBox(QStringLiteral("Done."), QStringLiteral("Quorvane"),
+                           Dialogs::Icon::Information, Dialogs::Buttons::Ok);
+        QVERIFY(QtDialogs::titleWidth(QStringLiteral("Quorvane")) >=
+                2 * QtDialogs::TitleBarControls + 50);
+        QVERIFY2(width >= QtDialogs::titleWidth(QStringLiteral("Quorvane")),
+                 qPrintable(QString::number(width)));
     }
 
     void errorReportOnScreen()
