@@ -53,6 +53,19 @@ void setColours(QWidget* widget, const QColor& background, const QColor& text, b
     widget->setAutoFillBackground(fill);
 }
 
+// An option's circle is filled in the base colour with a dot in the text colour, and
+// outlined a shade darker than the window colour, which vanishes on a dark background: the
+// circle takes the option's own background, and its outline the text colour there.
+void showCircle(QRadioButton* option)
+{
+    QPalette palette = option->palette();
+    const QColor around = palette.color(option->backgroundRole());
+    palette.setColor(QPalette::Base, around);
+    if (ContrastRatio(around, Qt::black) < ContrastRatio(around, Qt::white))
+        palette.setColor(QPalette::Window, palette.color(option->foregroundRole()));
+    option->setPalette(palette);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Form1& form, QWidget* parent)
@@ -455,17 +468,8 @@ void MainWindow::applyColours()
             : ColourAgainst(format, {system.color(QPalette::Highlight), text}, TextContrast);
     setColours(optMPG_, format, formatText, format != face);
     setColours(optAVI_, format, formatText, format != face);
-    // An option's circle is filled in the base colour with a dot in the text colour, and
-    // outlined a shade darker than the window colour, which vanishes on a dark background:
-    // the circle takes the option's own background, and its outline the text colour there.
-    for (QRadioButton* o : {option1_, option2_, optMPG_, optAVI_}) {
-        QPalette palette = o->palette();
-        const QColor around = palette.color(o->backgroundRole());
-        palette.setColor(QPalette::Base, around);
-        if (ContrastRatio(around, Qt::black) < ContrastRatio(around, Qt::white))
-            palette.setColor(QPalette::Window, palette.color(o->foregroundRole()));
-        o->setPalette(palette);
-    }
+    for (QRadioButton* o : {option1_, option2_, optMPG_, optAVI_})
+        showCircle(o);
 
     for (QPushButton* b :
          {pushButton1_, pushButton2_, pushButton3_, pushButton4_, pushButton7_, pushButton8_}) {

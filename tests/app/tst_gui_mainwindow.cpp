@@ -326,7 +326,7 @@ class TestMainWindow : public QObject, WindowFixture
             QVERIFY2(MainWindow::CaptionWidth(b) <= b->width(), qPrintable(b->objectName()));
         for (QGroupBox* f : w_->findChildren<QGroupBox*>())
             QVERIFY(f->fontMetrics().horizontalAdvance(f->title()) + 20 <= f->width());
-        // The design's sizes hold where the font fits.
+        // The boxes keep their sizes where the font fits.
         QCOMPARE(control("Option2")->width(), PixelsOfTwips(3615));
         QCOMPARE(control("PushButton3")->width(), PixelsOfTwips(3840));
 
