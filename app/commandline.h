@@ -37,3 +37,6 @@ int PrintCommandLineAnswer(const CommandLine& commandLine);
 void QueueArguments(DropAdder& dropAdder, const QStringList& paths);
 // The same under the busy pointer, for the start: the window is up while folders are walked.
 void QueueArguments(DropAdder& dropAdder, BusyPointer& busy, const QStringList& paths);
+
+// The paths made absolute against `base` (the current folder); empty ones are dropped.
+QStringList AbsolutePaths(const QStringList& paths, const QString& base);

@@ -16,7 +16,7 @@ class QtDialogs : public Dialogs
                       Buttons buttons) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
-    QString openFiles(const OpenFilesSetup& setup) override;
+    QStringList openFiles(const OpenFilesSetup& setup) override;
     QString pickFolder(const QString& prompt, const QString& startFolder) override;
 
     // The room a title bar's icon and buttons take at each side of the title, and the width
