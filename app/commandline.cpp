@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "filelist/busypointer.h"
+
 #include "filelist/dropadder.h"
 #include "platform/filesystem.h"
 #include "platform/pathcodec.h"
@@ -169,4 +171,14 @@ QStringList AbsolutePaths(const QStringList& paths, const QString& base)
             absolute << JoinPath(base, rest);
     }
     return absolute;
+}
+
+void QueueArguments(DropAdder& dropAdder, BusyPointer& busy, const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    const bool wasBusy = busy.isBusy();
+    busy.setBusy(true);
+    QueueArguments(dropAdder, paths);
+    busy.setBusy(wasBusy);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class BusyPointer;
 class DropAdder;
 
 // What the program was asked to do by its arguments.
@@ -34,6 +35,8 @@ int PrintCommandLineAnswer(const CommandLine& commandLine);
 // Queues the paths exactly as a drop on the list does, each made absolute against the current
 // folder first.
 void QueueArguments(DropAdder& dropAdder, const QStringList& paths);
+// The same under the busy pointer, for the start: the window is up while folders are walked.
+void QueueArguments(DropAdder& dropAdder, BusyPointer& busy, const QStringList& paths);
 
 // The paths made absolute against `base` (the current folder); empty ones are dropped.
 QStringList AbsolutePaths(const QStringList& paths, const QString& base);

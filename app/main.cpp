@@ -77,18 +77,22 @@ int main(int argc, char* argv[])
     MainWindow window(form);
     dialogs.setOwner(&window);
     styleSheets.setWindow(&window);
+    cursor.setWindow(&window);
 
     // The window is built hidden and centred, so a report from the load sits where the
     // window will appear; the load fills it before it is shown.
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     form.Form_Load();
-    QueueArguments(form.dropAdder(), commandLine.paths);
     // For timing the start from outside (scripts/bench): end once the window has been
     // painted and the event loop is idle.
     EndAfterFirstPaint endWhenIdle(programExit);
     if (qEnvironmentVariableIsSet("QUORVANE_QUIT_WHEN_IDLE"))
         window.installEventFilter(&endWhenIdle);
     window.show();
+    // The window first: what the command line names is queued once the window is up, as a
+    // drop queues it, under the busy pointer while folders are walked.
+    QTimer::singleShot(
+        0, &window, [&] { QueueArguments(form.dropAdder(), form.controls(), commandLine.paths); });
     return QApplication::exec();
 }

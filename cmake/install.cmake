@@ -73,7 +73,9 @@ install(FILES "${CMAKE_SOURCE_DIR}/resources/debian/lintian-overrides"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME quorvane)
 
 # The Debian package: cpack -G DEB. ffmpeg is what converts (the program runs the system's
-# ffmpeg); dpkg-shlibdeps adds the Qt 6 and C++ runtime the program links.
+# ffmpeg); fonts-liberation gives Arial's metrics where Arial is missing, so every caption fits
+# its box; dpkg-shlibdeps adds the Qt 6 and C++ runtime the program links. qt6-wayland gives a
+# Wayland session a native window instead of one through XWayland.
 set(CPACK_PACKAGE_NAME "quorvane")
 set(CPACK_PACKAGE_VENDOR "Pellimor")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -87,9 +89,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "video")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland")
 set(CPACK_GENERATOR "DEB")
 include(CPack)
 

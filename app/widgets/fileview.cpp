@@ -3,13 +3,14 @@
 #include "app/droppedpaths.h"
 #include "app/form1.h"
 #include "app/twips.h"
+#include "app/widgets/pointerimages.h"
+#include "app/widgets/tooltipplacement.h"
 #include "app/widgets/windowfont.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
-#include <QPixmap>
 #include <QScopedValueRollback>
 #include <QToolTip>
 
@@ -78,6 +79,7 @@ void FileView::setUpView()
     setFont(WindowFont());
     setToolTip(QLatin1String(ToolTipText));
     header()->setToolTip(QLatin1String(ToolTipText));
+    header()->viewport()->installEventFilter(this);
 
     // The divider at the header's right end may be dragged past the list's edge to read long
     // paths; the list then scrolls sideways.
@@ -135,11 +137,9 @@ void FileView::updateCarryPointer()
         viewport()->unsetCursor();
         return;
     }
-    QPixmap image;
-    if (!controls.dragCursorImage().isEmpty() && image.loadFromData(controls.dragCursorImage()))
-        viewport()->setCursor(QCursor(image));
-    else
-        viewport()->setCursor(Qt::DragMoveCursor);
+    const QCursor carrying = cursorFromImage(controls.dragCursorImage(), devicePixelRatioF());
+    viewport()->setCursor(carrying.shape() == Qt::BitmapCursor ? carrying
+                                                               : QCursor(Qt::DragMoveCursor));
 }
 
 void FileView::keyPressEvent(QKeyEvent* event)
@@ -205,8 +205,27 @@ bool FileView::viewportEvent(QEvent* event)
 {
     // Rows carry no tip of their own: the list's tip shows everywhere over it.
     if (event->type() == QEvent::ToolTip) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTip(), viewport());
+        showToolTip(static_cast<QHelpEvent*>(event), viewport());
         return true;
     }
     return QTreeView::viewportEvent(event);
+}
+
+bool FileView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == header()->viewport() && event->type() == QEvent::ToolTip) {
+        showToolTip(static_cast<QHelpEvent*>(event), header()->viewport());
+        return true;
+    }
+    return QTreeView::eventFilter(watched, event);
+}
+
+void FileView::showToolTip(const QHelpEvent* event, QWidget* over)
+{
+    // The long tip is broken into lines and kept on the window, so it stays on the screen
+    // where the window does, also where the platform does not move a tip back onto it.
+    const QWidget* top = window();
+    const ToolTipPlacement tip = PlaceToolTip(toolTip(), QToolTip::font(), event->globalPos(),
+                                              QRect(top->mapToGlobal(QPoint(0, 0)), top->size()));
+    QToolTip::showText(tip.position, tip.text, over);
 }

@@ -3,6 +3,7 @@
 #include <QTreeView>
 
 class Form1;
+class QHelpEvent;
 
 // The list control: a one-column report view over the list model that forwards key, mouse,
 // double-click and drag-and-drop events to Form1.
@@ -26,8 +27,10 @@ class FileView : public QTreeView
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void showToolTip(const QHelpEvent* event, QWidget* over);
     // Shows the list model; the queue keeps its own selection while rows come and go.
     void showModel();
     void setUpView();

@@ -2,8 +2,10 @@
 
 #include "app/form1.h"
 #include "app/twips.h"
+#include "app/widgets/contrast.h"
 #include "app/widgets/controlplaces.h"
 #include "app/widgets/fileview.h"
+#include "app/widgets/focusmark.h"
 #include "app/widgets/framestyle.h"
 #include "app/widgets/pointerimages.h"
 #include "app/widgets/textprogressbar.h"
@@ -30,14 +32,39 @@ QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* ob
     return nullptr;
 }
 
-void setBackground(QWidget* widget, const QColor& colour, bool fill)
+// A background always comes with the text colour that goes on it, so whatever the desktop's
+// palette, nothing is drawn in its own colour's neighbour. Disabled text is a softer mix of
+// the two.
+void setColours(QWidget* widget, const QColor& background, const QColor& text, bool fill)
 {
     // Buttons (option buttons too) paint their background in the button role.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(widget->backgroundRole(), colour);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(widget->backgroundRole(), background);
+    const QColor softer = QColor::fromRgbF(0.5 * (text.redF() + background.redF()),
+                                           0.5 * (text.greenF() + background.greenF()),
+                                           0.5 * (text.blueF() + background.blueF()));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, widget->foregroundRole()}) {
+        palette.setColor(QPalette::Active, role, text);
+        palette.setColor(QPalette::Inactive, role, text);
+        palette.setColor(QPalette::Disabled, role, softer);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(fill);
+}
+
+// An option's circle is filled in the base colour with a dot in the text colour, and
+// outlined a shade darker than the window colour, which vanishes on a dark background: the
+// circle takes the option's own background, and its outline the text colour there.
+void showCircle(QRadioButton* option)
+{
+    QPalette palette = option->palette();
+    const QColor around = palette.color(option->backgroundRole());
+    palette.setColor(QPalette::Base, around);
+    if (ContrastRatio(around, Qt::black) < ContrastRatio(around, Qt::white))
+        palette.setColor(QPalette::Window, palette.color(option->foregroundRole()));
+    option->setPalette(palette);
 }
 
 } // namespace
@@ -76,7 +103,11 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     syncFrame2();
     syncText1();
     syncProgress();
+    fitCaptions();
+    focusMark_ = new FocusMark(this);
     applyColours();
+    // Where the focus is when the window first becomes active.
+    listView1_->setFocus();
 }
 
 void MainWindow::placeControls()
@@ -162,6 +193,28 @@ void MainWindow::buildSaveOptions()
                       CueElement::Option);
     option2_ = option(frame3_, "Option2", QStringLiteral("Save results in folder of original file"),
                       CueElement::Option);
+}
+
+int MainWindow::CaptionWidth(const QAbstractButton* button)
+{
+    // A push button's caption wants its text and a little air at each side; an option's,
+    // what the style reserves for its circle and the text.
+    if (qobject_cast<const QRadioButton*>(button))
+        return button->sizeHint().width();
+    return button->fontMetrics().horizontalAdvance(button->text()) + 2 * CaptionAir;
+}
+
+void MainWindow::fitCaptions()
+{
+    // The boxes are sized for Arial's metrics (Liberation Sans has the same ones); where a
+    // wider font does not fit, the box grows to its caption as far as its container allows.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        const int wanted = CaptionWidth(button);
+        if (wanted <= button->width())
+            continue;
+        const int room = button->parentWidget()->width() - button->x();
+        button->resize(qMax(button->width(), qMin(wanted, room)), button->height());
+    }
 }
 
 void MainWindow::setTabOrders()
@@ -327,10 +380,13 @@ void MainWindow::syncPointer()
         setCursor(Qt::WaitCursor);
         break;
     case Pointer::Hand:
-        // The cue sets the hand on every move over a button; decode the image once.
-        if (!handCursor_ || handImage_ != c.handCursorImage()) {
+        // The cue sets the hand on every move over a button; decode the image once for
+        // each screen density.
+        if (!handCursor_ || handImage_ != c.handCursorImage() ||
+            handRatio_ != devicePixelRatioF()) {
             handImage_ = c.handCursorImage();
-            handCursor_ = cursorFromImage(handImage_);
+            handRatio_ = devicePixelRatioF();
+            handCursor_ = cursorFromImage(handImage_, handRatio_);
         }
         setCursor(*handCursor_);
         break;
@@ -387,26 +443,37 @@ void MainWindow::syncProgress()
 
 void MainWindow::applyColours()
 {
-    // White without a skin; with one, the window, frames and options take the button face.
+    // Without the skin the window is in the palette's base colour (white in a light one) with
+    // its text colour; with the skin the window, frames and options take the button face and
+    // its text colour.
     const QPalette system = QApplication::palette();
     const bool skin = form_.controls().skinColours();
-    const QColor face = skin ? system.color(QPalette::Button) : QColor(Qt::white);
-    setBackground(this, face, true);
+    const QColor face = system.color(skin ? QPalette::Button : QPalette::Base);
+    const QColor text = system.color(skin ? QPalette::ButtonText : QPalette::Text);
+    setColours(this, face, text, true);
     for (QGroupBox* frame : {frame1_, frame2_, frame3_})
-        setBackground(frame, face, true);
+        setColours(frame, face, text, true);
     // An option painted in its container's colour is left clear, so the frame line that
     // Option1 overlaps stays whole.
-    setBackground(option1_, face, false);
-    setBackground(option2_, face, false);
+    setColours(option1_, face, text, false);
+    setColours(option2_, face, text, false);
     const QColor format = skin ? face : system.color(QPalette::HighlightedText);
-    setBackground(optMPG_, format, format != face);
-    setBackground(optAVI_, format, format != face);
+    const QColor formatText =
+        format == face
+            ? text
+            : ColourAgainst(format, {system.color(QPalette::Highlight), text}, TextContrast);
+    setColours(optMPG_, format, formatText, format != face);
+    setColours(optAVI_, format, formatText, format != face);
+    for (QRadioButton* o : {option1_, option2_, optMPG_, optAVI_})
+        showCircle(o);
 
     for (QPushButton* b :
          {pushButton1_, pushButton2_, pushButton3_, pushButton4_, pushButton7_, pushButton8_}) {
         QPalette palette = b->palette();
-        palette.setColor(QPalette::Button, Qt::white);
-        palette.setColor(QPalette::ButtonText, system.color(QPalette::ButtonText));
+        palette.setColor(QPalette::Button, system.color(QPalette::Base));
+        palette.setColor(QPalette::ButtonText, system.color(QPalette::Text));
         b->setPalette(palette);
     }
+    // The skin marks the focused control itself.
+    focusMark_->setWanted(!skin);
 }

@@ -11,6 +11,8 @@
 #include <optional>
 
 class FileView;
+class QAbstractButton;
+class FocusMark;
 class FrameStyle;
 class Form1;
 class QGroupBox;
@@ -32,6 +34,13 @@ class MainWindow : public QWidget
 
     explicit MainWindow(Form1& form, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The space around a push button's caption that counts as fitting.
+    static constexpr int CaptionAir = 4;
+    // The width a button's or option's caption needs.
+    static int CaptionWidth(const QAbstractButton* button);
+    // Grows a button or option whose caption does not fit its box.
+    void fitCaptions();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,10 +85,12 @@ class MainWindow : public QWidget
     QPushButton* pushButton4_ = nullptr;
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
+    FocusMark* focusMark_ = nullptr;
 
     // Which cue each control gives; no value for controls that have none.
     QHash<const QWidget*, std::optional<CueElement>> cues_;
     std::unique_ptr<FrameStyle> frameStyle_;
     QByteArray handImage_;
+    qreal handRatio_ = 1.0;
     std::optional<QCursor> handCursor_;
 };

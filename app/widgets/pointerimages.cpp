@@ -4,13 +4,40 @@
 #include "app/pointerimage.h"
 #include "app/widgets/deferredicon.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 
 #include <algorithm>
 
-QCursor cursorFromImage(const QByteArray& bytes)
+namespace
+{
+
+// The image of twice the given size among the file's images, or none.
+QImage doubleSizeImage(const QByteArray& bytes, const QSize& size)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    for (int i = 1; i < reader.imageCount(); ++i) {
+        if (!reader.jumpToImage(i))
+            break;
+        if (reader.size() == 2 * size)
+            return reader.read();
+    }
+    return {};
+}
+
+} // namespace
+
+bool HotspotInDeviceIndependentPixels()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QCursor cursorFromImage(const QByteArray& bytes, qreal devicePixelRatio)
 {
     QPixmap image;
     if (bytes.isEmpty() || !image.loadFromData(bytes))
@@ -19,6 +46,20 @@ QCursor cursorFromImage(const QByteArray& bytes)
     QPoint hotspot = CursorHotspot(bytes);
     if (hotspot.x() >= image.width() || hotspot.y() >= image.height())
         hotspot = {-1, -1};
+    if (devicePixelRatio >= 1.5) {
+        const QImage sharp = doubleSizeImage(bytes, image.size());
+        if (!sharp.isNull()) {
+            QPixmap large = QPixmap::fromImage(sharp);
+            large.setDevicePixelRatio(2);
+            // Wayland shows the image at its ratio and takes the hot spot in the small
+            // image's pixels, the screen's device-independent ones; X11 shows the image's
+            // own pixels and takes the hot spot in them.
+            if (!HotspotInDeviceIndependentPixels())
+                hotspot =
+                    hotspot.x() < 0 ? QPoint(sharp.width() / 2, sharp.height() / 2) : 2 * hotspot;
+            return QCursor(large, hotspot.x(), hotspot.y());
+        }
+    }
     return QCursor(image, hotspot.x(), hotspot.y());
 }
 

@@ -1,6 +1,10 @@
 #include "platform/qt/qtdialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -25,6 +29,14 @@ QString qtFilter(const QString& filter)
 
 } // namespace
 
+int QtDialogs::titleWidth(const QString& title)
+{
+    // Title bars use the desktop's font at 14 pixels or more.
+    QFont font = QApplication::font();
+    font.setPixelSize(qMax(14, QFontInfo(font).pixelSize()));
+    return QFontMetrics(font).horizontalAdvance(title) + 2 * TitleBarControls;
+}
+
 Dialogs::Answer QtDialogs::messageBox(const QString& text, const QString& caption, Icon icon,
                                       Buttons buttons)
 {
@@ -47,13 +59,19 @@ Dialogs::Answer QtDialogs::messageBox(const QString& text, const QString& captio
         box.setIcon(QMessageBox::Question);
         break;
     }
-    if (buttons == Buttons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    const bool yesNo = buttons == Buttons::YesNo;
+    box.setStandardButtons(yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    if (yesNo)
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    // A title bar the program draws itself (Wayland) centres the title between the window's
+    // icon and buttons and cuts what does not fit, leaving of "Quorvane" over a short message
+    // a letter or two: the box is made wide enough for its title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth(caption), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    const int answer = box.exec();
+    if (yesNo)
+        return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
     return Answer::Ok;
 }
 

@@ -64,17 +64,16 @@ QString resolvedPath(const QString& fileName)
 
 SettingsStore::SettingsStore() : path_(resolvedPath(QString())) {}
 
-SettingsStore::SettingsStore(QString fileName)
-    : fileName_(std::move(fileName)), path_(resolvedPath(fileName_))
-{
-}
+SettingsStore::SettingsStore(const QString& fileName) : path_(resolvedPath(fileName)) {}
 
-static std::unique_ptr<QSettings> openStore(const QString& fileName)
+// Always the one file: a QSettings made from the organisation and application names would
+// also read the organisation's file and the system's ones for keys the user's file lacks, and
+// open each of them, a FIFO too, as it is made.
+static std::unique_ptr<QSettings> openStore(const QString& path)
 {
-    if (fileName.isEmpty())
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           Organisation, Application);
-    return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+    auto store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    store->setFallbacksEnabled(false);
+    return store;
 }
 
 QString SettingsStore::fileName() const
@@ -93,7 +92,7 @@ QString SettingsStore::Get(const QString& key, const QString& defaultValue)
 {
     if (!usable())
         return defaultValue;
-    auto store = openStore(fileName_);
+    auto store = openStore(path_);
     store->beginGroup(Section);
     const QVariant value = store->value(key);
     if (!value.isValid())
@@ -105,7 +104,7 @@ void SettingsStore::Save(const QString& key, const QString& value)
 {
     if (!usable())
         throw cannotWrite(path_);
-    auto store = openStore(fileName_);
+    auto store = openStore(path_);
     store->beginGroup(Section);
     // The load step stores back what it has just read; rewriting (and flushing to disk) an
     // unchanged file would only slow every start. A store that cannot be written still fails.

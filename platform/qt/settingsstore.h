@@ -5,7 +5,8 @@
 #include <QString>
 
 // The settings on QSettings: organisation "Pellimor", application "Quorvane", group
-// "Quorvane". Nothing is cached: every read goes to the file and every write is synced at
+// "Quorvane", in the one file and no other (no fallbacks to the organisation's or the
+// system's files). Nothing is cached: every read goes to the file and every write is synced at
 // once, so a failed write surfaces in the step that made it. Any text comes back exactly as it
 // was stored, escaped bytes (platform/pathcodec.h) included. A path that is not a regular file
 // (a FIFO, a device, a folder) reads as missing and throws on every write.
@@ -15,7 +16,7 @@ class SettingsStore : public Settings
     // The user's own store ($XDG_CONFIG_HOME/Pellimor/Quorvane.conf).
     SettingsStore();
     // A store in the given INI file.
-    explicit SettingsStore(QString fileName);
+    explicit SettingsStore(const QString& fileName);
 
     QString Get(const QString& key, const QString& defaultValue) override;
     void Save(const QString& key, const QString& value) override;
@@ -25,6 +26,5 @@ class SettingsStore : public Settings
   private:
     bool usable() const;
 
-    QString fileName_; // empty for the native store
-    QString path_;     // the file either store reads, worked out once
+    QString path_; // the one file the store reads, worked out once
 };

@@ -4,12 +4,14 @@
     resources/artwork/make-artwork.py      (needs ImageMagick's convert; CONVERT=... to pick one)
 
 Writes:
-    program/HAND-M.CUR          hand pointer, 32x32, 32-bit, hotspot on the fingertip
-    program/drag.ico            pointer while a row is carried, 32x32, 32-bit, centred
+    program/HAND-M.CUR          hand pointer, 32x32 and 64x64, 32-bit, hotspot on the fingertip
+    program/drag.ico            pointer while a row is carried, 32x32 and 64x64, 32-bit, centred
     icons/quorvane.ico          application icon: 256, 128, 48 at 32 bits (256 as PNG), 32 at 24 bits
     icons/hicolor/<n>x<n>/apps/quorvane.png   for the desktop, n = 48, 128, 256
 
-The pointers are drawn here pixel by pixel; the icon is drawn from icon.mvg by ImageMagick.
+The pointers are drawn here pixel by pixel at 32x32 and doubled with Scale2x for screens of
+twice the density, so their diagonals stay smooth instead of turning into steps; the 32-pixel
+image comes first, where a reader that takes one image looks. The icon is drawn from icon.mvg by ImageMagick.
 The files are checked in, so building needs none of this.
 """
 
@@ -111,6 +113,31 @@ def drag_pixels():
     return px
 
 
+def scale2x(px):
+    """Scale2x (EPX): each pixel becomes four, a corner taking a neighbour's colour where two
+    neighbours agree, so a one-pixel staircase becomes a smooth edge."""
+    h, w = len(px), len(px[0])
+
+    def at(x, y):
+        return px[min(max(y, 0), h - 1)][min(max(x, 0), w - 1)]
+    out = [[CLEAR] * (2 * w) for _ in range(2 * h)]
+    for y in range(h):
+        for x in range(w):
+            p, a, b, c, d = at(x, y), at(x, y - 1), at(x + 1, y), at(x - 1, y), at(x, y + 1)
+            e0, e1, e2, e3 = p, p, p, p
+            if c == a and c != d and a != b:
+                e0 = a
+            if a == b and a != c and b != d:
+                e1 = b
+            if d == c and d != b and c != a:
+                e2 = c
+            if b == d and b != a and d != c:
+                e3 = d
+            out[2 * y][2 * x], out[2 * y][2 * x + 1] = e0, e1
+            out[2 * y + 1][2 * x], out[2 * y + 1][2 * x + 1] = e2, e3
+    return out
+
+
 def dib(pixels, bits):
     """A BMP image as an icon or cursor holds it: header, colour rows bottom-up, AND mask."""
     h = len(pixels)
@@ -171,9 +198,13 @@ def write(path, data):
 
 
 def main():
+    hand, drag = hand_pixels(), drag_pixels()
+    hand_hotspot_2x = (2 * HAND_HOTSPOT[0], 2 * HAND_HOTSPOT[1])
     write("program/HAND-M.CUR",
-          icon_file([(32, 32, 32, dib(hand_pixels(), 32), HAND_HOTSPOT)], cursor=True))
-    write("program/drag.ico", icon_file([(32, 32, 32, dib(drag_pixels(), 32), None)]))
+          icon_file([(32, 32, 32, dib(hand, 32), HAND_HOTSPOT),
+                     (64, 64, 32, dib(scale2x(hand), 32), hand_hotspot_2x)], cursor=True))
+    write("program/drag.ico", icon_file([(32, 32, 32, dib(drag, 32), None),
+                                         (64, 64, 32, dib(scale2x(drag), 32), None)]))
 
     with open(os.path.join(HERE, "icon.mvg")) as f:
         mvg = "\n".join(line for line in f if not line.lstrip().startswith("#"))

@@ -233,6 +233,25 @@ class TestCommandLine : public QObject
         QVERIFY(form.dialogs.messages.isEmpty());
     }
 
+    // At the start the paths are queued under the busy pointer, which goes back after.
+    void queueUnderTheBusyPointer()
+    {
+        TestTree tree;
+        QVERIFY(tree.file("clips/a.flv"));
+        QVERIFY(tree.file("clips/sub/b.flv"));
+        TestForm form;
+        FormState& state = form.form->controls();
+        QList<bool> busy;
+        connect(&state, &FormState::pointerChanged, this, [&] { busy << state.isBusy(); });
+        QueueArguments(form.form->dropAdder(), state, {PathCodec::decode(tree.native("clips"))});
+        QCOMPARE(form.list().rows().size(), 2);
+        QCOMPARE(busy, (QList<bool>{true, false}));
+        QVERIFY(!state.isBusy());
+        // Nothing to queue, nothing shown.
+        QueueArguments(form.form->dropAdder(), state, {});
+        QCOMPARE(busy.size(), 2);
+    }
+
     // A current folder whose name is not UTF-8 keeps its bytes in the queued path.
     void currentFolderNotUtf8()
     {

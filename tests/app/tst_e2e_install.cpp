@@ -273,8 +273,18 @@ class TestInstall : public QObject
         QStringList packages;
         for (const QByteArray& d : depends.trimmed().split(','))
             packages << QString::fromUtf8(d.trimmed().split(' ').first());
-        for (const char* needed : {"ffmpeg", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
+        for (const char* needed :
+             {"ffmpeg", "fonts-liberation", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
             QVERIFY2(packages.contains(QLatin1String(needed)), depends.constData());
+        // A Wayland session gets a native window.
+        QByteArray recommends;
+        QCOMPARE(
+            run(dpkgDeb, {QStringLiteral("-f"), deb, QStringLiteral("Recommends")}, &recommends),
+            0);
+        QStringList recommended;
+        for (const QByteArray& r : recommends.trimmed().split(','))
+            recommended << QString::fromUtf8(r.trimmed().split(' ').first());
+        QVERIFY2(recommended.contains(QLatin1String("qt6-wayland")), recommends.constData());
 
         QByteArray listing;
         QCOMPARE(run(dpkgDeb, {QStringLiteral("-c"), deb}, &listing), 0);

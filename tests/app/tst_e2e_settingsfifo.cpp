@@ -31,13 +31,22 @@ class TestSettingsFifo : public QObject
 {
     Q_OBJECT
   private slots:
+    // Where the settings file belongs, and where Qt would look for settings the user's file
+    // lacks: the program reads only its own file, and that only when it is a regular one.
+    void programStartsWithoutTouchingTheFifo_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("the settings file") << QStringLiteral("Pellimor/Quorvane.conf");
+        QTest::newRow("the organisation's file beside it") << QStringLiteral("Pellimor.conf");
+    }
     void programStartsWithoutTouchingTheFifo()
     {
+        QFETCH(QString, where);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString config = home.filePath(QStringLiteral("config"));
         QVERIFY(QDir().mkpath(config + QStringLiteral("/Pellimor")));
-        const QString fifo = config + QStringLiteral("/Pellimor/Quorvane.conf");
+        const QString fifo = config + QLatin1Char('/') + where;
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -61,7 +70,7 @@ class TestSettingsFifo : public QObject
         const bool running = program.state() == QProcess::Running;
         program.kill();
         program.waitForFinished();
-        QVERIFY2(!opened, "the program opened the FIFO in place of its settings file");
+        QVERIFY2(!opened, "the program opened the FIFO in place of a settings file");
         QVERIFY2(running, program.readAll().constData());
         // The FIFO is left as it was.
         struct stat st = {};

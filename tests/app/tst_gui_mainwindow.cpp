@@ -1,7 +1,9 @@
 #include "app/form1.h"
 #include "app/twips.h"
+#include "app/widgets/contrast.h"
 #include "app/widgets/controlplaces.h"
 #include "app/widgets/fileview.h"
+#include "app/widgets/focusmark.h"
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/textprogressbar.h"
 #include "app/widgets/windowfont.h"
@@ -26,6 +28,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -184,6 +187,149 @@ class TestMainWindow : public QObject, WindowFixture
         QCOMPARE(control("PushButton1")->palette().color(QPalette::Button), QColor(Qt::white));
     }
 
+    // Under a dark desktop palette, with and without the skin, every background the window
+    // sets carries a text colour that reads on it.
+    void coloursUnderADarkPalette_data()
+    {
+        QTest::addColumn<bool>("skin");
+        QTest::newRow("without the skin") << false;
+        QTest::newRow("with the skin") << true;
+    }
+    void coloursUnderADarkPalette()
+    {
+        QFETCH(bool, skin);
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        const QColor window(42, 46, 50), view(27, 30, 32), button(49, 54, 59), text(252, 252, 252);
+        for (const auto& [role, colour] :
+             std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+                 {QPalette::Window, window},
+                 {QPalette::WindowText, text},
+                 {QPalette::Base, view},
+                 {QPalette::Text, text},
+                 {QPalette::Button, button},
+                 {QPalette::ButtonText, text},
+                 {QPalette::Highlight, QColor(61, 174, 233)},
+                 {QPalette::HighlightedText, text}})
+            dark.setColor(role, colour);
+        QApplication::setPalette(dark);
+        dropWindow();
+        makeWindow();
+        t_->controls().setSkinColours(skin);
+        QList<QWidget*> widgets = w_->findChildren<QWidget*>();
+        widgets << w_.get();
+        for (QWidget* w : std::as_const(widgets)) {
+            if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w) && w != w_.get())
+                continue;
+            const QPalette& p = w->palette();
+            const QColor background = p.color(w->backgroundRole());
+            for (const QPalette::ColorRole role : {w->foregroundRole(), QPalette::WindowText}) {
+                const double ratio = ContrastRatio(p.color(role), background);
+                QVERIFY2(
+                    ratio >= TextContrast,
+                    qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                   .arg(w->objectName(), p.color(role).name(), background.name())
+                                   .arg(ratio)));
+            }
+        }
+        // Without the skin the window follows the palette: its base colour, not white.
+        if (!skin)
+            QCOMPARE(w_->palette().color(w_->backgroundRole()), view);
+        else
+            QCOMPARE(w_->palette().color(w_->backgroundRole()), button);
+        dropWindow();
+        QApplication::setPalette(light);
+    }
+
+    // The focused control has a ring of two pixels or more around it that stands out from
+    // the window by 3:1, from the start on; with the skin, the skin marks the focus.
+    void focusMark()
+    {
+        showWindow();
+        auto* list = control("ListView1");
+        QCOMPARE(QApplication::focusWidget(), list);
+        auto* mark = w_->findChild<FocusMark*>();
+        QVERIFY(mark);
+        const auto ringAround = [&](QWidget* w) {
+            QTRY_VERIFY(mark->isVisible());
+            QCOMPARE(mark->marked(), w);
+            const QRect inner(w->mapTo(w_.get(), QPoint(0, 0)), w->size());
+            QVERIFY(mark->geometry().contains(inner));
+            QVERIFY(mark->geometry().width() - inner.width() >= 2 * FocusMark::Width);
+            QVERIFY(FocusMark::Width >= 2);
+            const QWidget* around = w->parentWidget();
+            const QColor background = around->palette().color(around->backgroundRole());
+            QVERIFY(ContrastRatio(mark->colour(), background) >= MarkContrast);
+            // The ring is drawn: its pixels have the mark's colour.
+            const QImage shot = w_->grab().toImage();
+            QCOMPARE(QColor(shot.pixel(mark->geometry().topLeft() + QPoint(0, 10))),
+                     mark->colour());
+        };
+        ringAround(list);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control("PushButton1"));
+        ringAround(control("PushButton1"));
+        control("Text1")->setFocus();
+        ringAround(control("Text1"));
+        t_->controls().setSkinColours(true);
+        QVERIFY(!mark->isVisible());
+    }
+
+    // Captions fit their boxes with the window's font (Arial, or Liberation Sans with the
+    // same metrics) whatever the desktop's default font; a wider font grows the box.
+    void captionsFit()
+    {
+        const QFont desktop = QApplication::font();
+        QApplication::setFont(QFont(desktop.family(), 16));
+        dropWindow();
+        makeWindow();
+        QApplication::setFont(desktop);
+        for (QAbstractButton* b : w_->findChildren<QAbstractButton*>())
+            QVERIFY2(MainWindow::CaptionWidth(b) <= b->width(), qPrintable(b->objectName()));
+        for (QGroupBox* f : w_->findChildren<QGroupBox*>())
+            QVERIFY(f->fontMetrics().horizontalAdvance(f->title()) + 20 <= f->width());
+        // The boxes keep their sizes where the font fits.
+        QCOMPARE(control("Option2")->width(), PixelsOfTwips(3615));
+        QCOMPARE(control("PushButton3")->width(), PixelsOfTwips(3840));
+
+        QFont wide(QStringLiteral("DejaVu Sans"));
+        wide.setPointSizeF(11);
+        wide.setBold(true);
+        wide.setStretch(QFont::Expanded);
+        auto* option2 = control<QRadioButton>("Option2");
+        option2->setFont(wide);
+        QVERIFY(MainWindow::CaptionWidth(option2) > option2->width());
+        w_->fitCaptions();
+        QCOMPARE(option2->width(), MainWindow::CaptionWidth(option2));
+        QVERIFY(option2->geometry().right() < option2->parentWidget()->width());
+    }
+
+    // The list's tip, over the list's right end or its header, lies on the window.
+    void listToolTipStaysOnTheWindow()
+    {
+        showWindow();
+        auto* list = control<FileView>("ListView1");
+        const QRect window(w_->mapToGlobal(QPoint(0, 0)), w_->size());
+        for (QWidget* over : {list->viewport(), list->header()->viewport()}) {
+            const QPoint at(over->width() - 3, over->height() / 2);
+            QHelpEvent help(QEvent::ToolTip, at, over->mapToGlobal(at));
+            QApplication::sendEvent(over, &help);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QWidget* tip = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->inherits("QTipLabel") && top->isVisible())
+                    tip = top;
+            QVERIFY(tip);
+            QVERIFY2(
+                tip->x() >= window.left() && tip->geometry().right() <= window.right(),
+                qPrintable(QStringLiteral("tip at %1, %2 wide").arg(tip->x()).arg(tip->width())));
+            QCOMPARE(QToolTip::text().split(QLatin1Char('\n')).join(QLatin1Char(' ')),
+                     QLatin1String(FileView::ToolTipText));
+            QToolTip::hideText();
+        }
+    }
+
     void accessibleNames()
     {
         QCOMPARE(control("ListView1")->accessibleName(), QStringLiteral("FLV File(s)"));
@@ -306,6 +452,29 @@ class TestMainWindow : public QObject, WindowFixture
         QVERIFY2(out.contains("working"), out.constData());
         QVERIFY2(!out.contains("work finished"), out.constData());
         QCOMPARE(child.exitCode(), 0);
+    }
+
+    // A short message still shows its whole title: the box is wide enough for it.
+    void messageBoxFitsItsTitle()
+    {
+        QtDialogs dialogs(w_.get());
+        int width = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(10);
+        dialogs.messageBox(QStringLiteral("Done."), QStringLiteral("Quorvane"),
+                           Dialogs::Icon::Information, Dialogs::Buttons::Ok);
+        QVERIFY(QtDialogs::titleWidth(QStringLiteral("Quorvane")) >=
+                2 * QtDialogs::TitleBarControls + 50);
+        QVERIFY2(width >= QtDialogs::titleWidth(QStringLiteral("Quorvane")),
+                 qPrintable(QString::number(width)));
     }
 
     void errorReportOnScreen()

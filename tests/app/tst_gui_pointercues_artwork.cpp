@@ -2,6 +2,7 @@
 #include "app/pointerimage.h"
 #include "app/widgets/pointerimages.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QFile>
 #include <QIcon>
@@ -77,6 +78,92 @@ class TestGuiPointerArtwork : public QObject
             for (int x = 0; x < 32; ++x)
                 opaque += qAlpha(image.pixel(x, y)) == 255;
         QVERIFY(opaque > 100 && opaque < 700);
+    }
+
+    // For screens of twice the density: a 64-pixel image after the 32-pixel one, the same
+    // picture, with the hand's hotspot on the same fingertip.
+    void pointersCarryADoubleImage_data() { pointersLoad_data(); }
+    void pointersCarryADoubleImage()
+    {
+        QFETCH(QString, file);
+        const QByteArray bytes = readAll(file);
+        const QList<IconEntry> entries = iconEntries(bytes);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0].width, 32);
+        QCOMPARE(entries[1].width, 64);
+        QImageReader reader(file);
+        QCOMPARE(reader.imageCount(), 2);
+        const QImage small = reader.read();
+        QVERIFY(reader.jumpToImage(1));
+        const QImage large = reader.read();
+        QCOMPARE(large.size(), QSize(64, 64));
+        // Each pixel of the small image is drawn where its 2x2 block is, at least in part.
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                int drawn = 0;
+                for (int d = 0; d < 4; ++d)
+                    drawn += qAlpha(large.pixel(2 * x + d % 2, 2 * y + d / 2)) == 255;
+                if (qAlpha(small.pixel(x, y)) == 255)
+                    QVERIFY2(drawn > 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        if (file.endsWith(QLatin1String(".CUR"))) {
+            const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + 6 + 16;
+            const QPoint largeHotspot(qFromLittleEndian<quint16>(p + 4),
+                                      qFromLittleEndian<quint16>(p + 6));
+            QCOMPARE(largeHotspot, 2 * CursorHotspot(bytes));
+            // The fingertip's pixel became a block of four, its corners rounded.
+            int drawn = 0;
+            for (int d = 0; d < 4; ++d)
+                drawn += qAlpha(large.pixel(largeHotspot + QPoint(d % 2, d / 2))) == 255;
+            QVERIFY(drawn >= 2);
+        }
+    }
+
+    // The window picks the image for the screen's density: the 64-pixel one from a ratio of
+    // 1.5, shown at the 32-pixel one's size with its hot spot on the same fingertip.
+    void cursorForTheScreenDensity_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("1x") << qreal(1.0) << 32;
+        QTest::newRow("1.25x") << qreal(1.25) << 32;
+        QTest::newRow("1.5x") << qreal(1.5) << 64;
+        QTest::newRow("2x") << qreal(2.0) << 64;
+        QTest::newRow("3x") << qreal(3.0) << 64;
+    }
+    void cursorForTheScreenDensity()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, pixels);
+        const QByteArray bytes = readAll(programFile("HAND-M.CUR"));
+        const QCursor cursor = cursorFromImage(bytes, ratio);
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        QCOMPARE(cursor.pixmap().size(), QSize(pixels, pixels));
+        QCOMPARE(cursor.pixmap().deviceIndependentSize(), QSizeF(32, 32));
+        // This platform, like X11, takes the hot spot in the image's own pixels.
+        QVERIFY(!HotspotInDeviceIndependentPixels());
+        QCOMPARE(cursor.hotSpot(), CursorHotspot(bytes) * (pixels / 32));
+
+        const QCursor carrying = cursorFromImage(readAll(programFile("drag.ico")), ratio);
+        QCOMPARE(carrying.pixmap().size(), QSize(pixels, pixels));
+        QCOMPARE(carrying.hotSpot(), QPoint(pixels / 2, pixels / 2));
+    }
+
+    // A pointer file of one image still serves at every density.
+    void singleImageFileAtAnyDensity()
+    {
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QByteArray ico;
+        QBuffer buffer(&ico);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "ICO"));
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QCursor cursor = cursorFromImage(ico, ratio);
+            QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+            QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+        }
+        QCOMPARE(cursorFromImage(QByteArray("not an image"), 2.0).shape(), Qt::ArrowCursor);
     }
 
     void handHotspotIsOnTheFingertip()

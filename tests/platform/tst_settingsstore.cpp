@@ -152,6 +152,29 @@ class TestSettingsStore : public QObject
                  QStringLiteral("/tmp/out/"));
     }
 
+    // Only the user's own file is read: a key it lacks does not come from the organisation's
+    // file beside it, which Qt would otherwise fall back to.
+    void userStoreReadsOnlyItsOwnFile()
+    {
+        const QString xdg = config_.filePath(QStringLiteral("xdg"));
+        QVERIFY(QDir().mkpath(xdg + QStringLiteral("/Pellimor")));
+        QFile::remove(xdg + QStringLiteral("/Pellimor/Quorvane.conf"));
+        const QString beside = xdg + QStringLiteral("/Pellimor.conf");
+        {
+            QFile file(beside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Quorvane]\nExtension=avi\nOutput%20Folder=/elsewhere/\n");
+        }
+        SettingsStore store;
+        QCOMPARE(store.Get(QStringLiteral("Extension"), QStringLiteral("flv")),
+                 QStringLiteral("flv"));
+        store.Save(QStringLiteral("Option1"), QStringLiteral("True"));
+        QCOMPARE(SettingsStore().Get(QStringLiteral("Output Folder"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+        QVERIFY(QFile::remove(beside));
+        QFile::remove(xdg + QStringLiteral("/Pellimor/Quorvane.conf"));
+    }
+
     void booleanReading_data()
     {
         QTest::addColumn<QString>("text");

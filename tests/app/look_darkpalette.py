@@ -1,0 +1,185 @@
+#!/usr/bin/python3
+"""Starts Quorvane under a dark desktop palette, with and without its skin file, takes a
+screenshot of each and checks that the queued file names, the output folder, the frame
+titles and a button's and an option's caption read at 4.5:1 or better against their
+backgrounds.
+
+Usage: look_darkpalette.py <path to quorvane>
+The palette is KDE's Breeze Dark, as a KDE session gives it to every Qt program: a kdeglobals
+in a private configuration folder and the session's variables. Set QUORVANE_SCREENSHOTS to a
+folder to keep the screenshots. Exits 77 (skipped) when Xvfb, ImageMagick, D-Bus, the AT-SPI
+bus or pyatspi are missing.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import desktopsession as ds
+
+BREEZE_DARK = """[General]
+ColorScheme=BreezeDark
+
+[Colors:Window]
+BackgroundNormal=42,46,50
+BackgroundAlternate=49,54,59
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+
+[Colors:View]
+BackgroundNormal=27,30,32
+BackgroundAlternate=35,38,41
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+
+[Colors:Button]
+BackgroundNormal=49,54,59
+BackgroundAlternate=42,46,50
+ForegroundNormal=252,252,252
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+"""
+
+MINIMUM = 4.5
+
+
+def outer(program):
+    for tool in ("import", "convert"):
+        if shutil.which(tool) is None:
+            ds.skip("ImageMagick's %s is not installed (apt-get install imagemagick)" % tool)
+    ds.need_accessibility_bus()
+    xvfb, display = ds.start_xvfb()
+    try:
+        env = dict(os.environ, DISPLAY=display)
+        inner = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                "--inner", program], env=env, timeout=170)
+        return inner.returncode
+    finally:
+        ds.end_group(xvfb)
+
+
+def regions(pyatspi, window):
+    """Rectangles (x, y, w, h) on the screen that hold text and its background only, each
+    with a rectangle of its background beside the text where that is shaded."""
+    def extents(node):
+        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    found = {}
+    table = ds.file_list(window).queryTable()
+    x, y, w, h = extents(table.getAccessibleAt(0, 0))
+    found["the list's first file name"] = (x + 1, y + 1, w - 2, h - 2), None
+    # Inside the box's border and padding.
+    x, y, w, h = extents(ds.find(window, "text", "Output folder"))
+    found["the output folder"] = (x + 5, y + 5, w - 10, h - 10), None
+    # The title sits at the frame's top left: a slice of its letters, clear of the frame line.
+    for title in ("Output Options", "Save Option"):
+        x, y, w, h = extents(ds.find(window, "panel", title))
+        found["the frame title %r" % title] = (x + 16, y + 2, 40, 10), None
+    # A caption in the middle of a button, and one beside its option's circle.
+    x, y, w, h = extents(ds.find(window, "push button", "Start Converting"))
+    found["the button 'Start Converting'"] = ((x + w // 2 - 40, y + h // 2 - 5, 80, 10),
+                                              (x + 6, y + h // 2 - 5, 6, 10))
+    x, y, w, h = extents(ds.find(window, "radio button", "Convert To MPEG"))
+    found["the option 'Convert To MPEG'"] = (x + 24, y + h // 2 - 5, 60, 10), None
+    return found
+
+
+def check_variant(pyatspi, name, program, env, clips, shots, failures):
+    process = subprocess.Popen([program, clips], env=env, start_new_session=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        app, window = ds.find_window(pyatspi, process)
+        table = ds.file_list(window).queryTable()
+        ds.wait_for("the files from the command line in the list", lambda: table.nRows >= 2)
+        time.sleep(1)  # the list repaints after the rows arrive
+        shot = os.path.join(shots, "darkpalette-%s.png" % name.replace(" ", "-"))
+        ds.screenshot(os.environ["DISPLAY"], shot)
+        found = regions(pyatspi, window)
+        e = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for what, (rect, beside) in found.items():
+            background, text, ratio, ink = ds.text_contrast(
+                ds.pixels(shot, *rect), ds.pixels(shot, *beside) if beside else None)
+            print("%s, %s: text %s on %s, %.1f:1" % (name, what, text, background, ratio))
+            if ink < 15:
+                failures.append("%s: no text shows in %s" % (name, what))
+            elif ratio < MINIMUM:
+                failures.append("%s: %s reads at %.1f:1 (%s on %s), below %.1f:1"
+                                % (name, what, ratio, text, background, MINIMUM))
+        return shot, (e.x, e.y, e.width, e.height)
+    finally:
+        ds.end_group(process)
+
+
+def inner(program):
+    import pyatspi
+
+    launcher = ds.start_bus_launcher()
+    failures = []
+    with tempfile.TemporaryDirectory() as home:
+        try:
+            config = os.path.join(home, "config")
+            os.makedirs(config)
+            with open(os.path.join(config, "kdeglobals"), "w") as f:
+                f.write(BREEZE_DARK)
+            runtime = os.path.join(home, "runtime")
+            os.makedirs(runtime, mode=0o700)
+            clips = os.path.join(home, "clips")
+            os.makedirs(clips)
+            for n in ("first clip.flv", "second clip.flv"):
+                open(os.path.join(clips, n), "wb").close()
+            env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home, XDG_CONFIG_HOME=config,
+                       XDG_RUNTIME_DIR=runtime, XDG_CURRENT_DESKTOP="KDE",
+                       KDE_SESSION_VERSION="5", KDE_FULL_SESSION="true",
+                       BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
+            env.pop("QT_STYLE_OVERRIDE", None)
+            env.pop("QT_QPA_PLATFORMTHEME", None)
+            shots = os.environ.get("QUORVANE_SCREENSHOTS") or home
+            os.makedirs(shots, exist_ok=True)
+
+            if not os.path.isfile(os.path.join(os.path.dirname(program), "x", "o.cjs")):
+                failures.append("no skin file beside %s" % program)
+            shot, (x, y, w, h) = check_variant(pyatspi, "with the skin", program, env, clips,
+                                               shots, failures)
+            # With the skin the window takes the palette's button face: dark here, or the
+            # palette never reached the program and nothing above was tested.
+            face = ds.pixels(shot, x + w - 4, y + h - 4, 2, 2)[0]
+            if ds.luminance(face) > 0.1:
+                failures.append("the dark palette is not in effect: the window is %s" % (face,))
+
+            bare = os.path.join(home, "bare")
+            os.makedirs(bare)
+            shutil.copy2(program, bare)
+            check_variant(pyatspi, "without the skin", os.path.join(bare, "quorvane"), env,
+                          clips, shots, failures)
+        except AssertionError as error:
+            failures.append(str(error))
+        finally:
+            ds.end_group(launcher)
+
+    for f in failures:
+        print("FAIL: " + f)
+    if failures:
+        return 1
+    print("PASS: the window reads at %.1f:1 or better under a dark palette, "
+          "with and without the skin" % MINIMUM)
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--inner":
+        sys.exit(inner(sys.argv[2]))
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(outer(sys.argv[1]))

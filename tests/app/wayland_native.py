@@ -1,0 +1,163 @@
+#!/usr/bin/python3
+"""Runs Quorvane natively on Wayland (weston's headless compositor, QT_QPA_PLATFORM=wayland,
+no X display at all): it starts with nothing on stderr, queues the clips given on its command
+line, and converts them when "Start Converting" is pressed through the accessibility bus.
+
+Usage: wayland_native.py <path to quorvane>
+Exits 77 (skipped) when weston, Qt's Wayland plugin (qt6-wayland), ffmpeg, D-Bus, the AT-SPI
+bus or pyatspi are missing.
+"""
+
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import desktopsession as ds
+
+
+def outer(program):
+    if shutil.which("weston") is None:
+        ds.skip("weston is not installed (apt-get install weston)")
+    if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-*.so"):
+        ds.skip("Qt's Wayland plugin is not installed (apt-get install qt6-wayland)")
+    for tool in ("ffmpeg", "ffprobe"):
+        if shutil.which(tool) is None:
+            ds.skip("%s is not installed (apt-get install ffmpeg)" % tool)
+    ds.need_accessibility_bus()
+
+    with tempfile.TemporaryDirectory() as runtime:
+        os.chmod(runtime, 0o700)
+        socket = "quorvane-test"
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        weston = subprocess.Popen(["weston", "--backend=headless-backend.so",
+                                   "--socket=" + socket, "--idle-time=0"],
+                                  env=env, start_new_session=True,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            try:
+                ds.wait_for("weston's socket",
+                            lambda: weston.poll() is None
+                            and os.path.exists(os.path.join(runtime, socket)), 20)
+            except AssertionError:
+                ds.skip("weston's headless backend did not start")
+            env["WAYLAND_DISPLAY"] = socket
+            inner = subprocess.run(["dbus-run-session", "--", sys.executable,
+                                    os.path.abspath(__file__), "--inner", program],
+                                   env=env, timeout=170)
+            return inner.returncode
+        finally:
+            ds.end_group(weston)
+
+
+def make_clip(path):
+    subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-y",
+                    "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1",
+                    "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=1",
+                    "-c:v", "flv", "-c:a", "libmp3lame", "-ac", "1", path], check=True)
+
+
+def is_video(path):
+    probe = subprocess.run(["ffprobe", "-v", "error", "-select_streams", "v:0",
+                            "-show_entries", "stream=codec_type", "-of", "csv=p=0", path],
+                           capture_output=True, text=True)
+    return probe.returncode == 0 and probe.stdout.strip() == "video"
+
+
+def inner(program):
+    import pyatspi
+
+    launcher = ds.start_bus_launcher()
+    failures = []
+    process = None
+    with tempfile.TemporaryDirectory() as home:
+        try:
+            clips = os.path.join(home, "clips")
+            os.makedirs(clips)
+            names = ["first clip", "second clip"]
+            for n in names:
+                make_clip(os.path.join(clips, n + ".flv"))
+            errors_path = os.path.join(home, "stderr.txt")
+            env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home,
+                       XDG_CONFIG_HOME=os.path.join(home, "config"),
+                       BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
+            with open(errors_path, "wb") as errors:
+                process = subprocess.Popen([program, clips], env=env, start_new_session=True,
+                                           stdout=subprocess.DEVNULL, stderr=errors)
+            app, window = ds.find_window(pyatspi, process)
+            table = ds.file_list(window).queryTable()
+            ds.wait_for("the clips from the command line in the list",
+                        lambda: table.nRows == len(names))
+            time.sleep(0.5)
+            with open(errors_path, "rb") as f:
+                started = f.read()
+            if started:
+                failures.append("the start wrote on stderr: %r" % started.decode(errors="replace"))
+
+            def act(node, *wanted):
+                action = node.queryAction()
+                have = [action.getName(i).lower() for i in range(action.nActions)]
+                for w in wanted:
+                    if w in have:
+                        action.doAction(have.index(w))
+                        return
+                raise AssertionError("%r offers none of %s" % (node.name, wanted))
+
+            option = ds.find(window, "radio button", "Save results in folder of original file")
+            act(option, "toggle", "press", "click")
+            ds.wait_for("the save option to be selected",
+                        lambda: option.getState().contains(pyatspi.STATE_CHECKED), 10)
+            act(ds.find(window, "push button", "Start Converting"), "press", "click")
+
+            def closing_message():
+                for i in range(app.childCount):
+                    w = app.getChildAtIndex(i)
+                    if w is not None and not (w.getRoleName() == "frame"
+                                              and w.name == "Quorvane"):
+                        return w
+                return None
+            box = ds.wait_for("the closing message", closing_message, 120)
+            texts = [n.name for n in ds.walk(box)]
+            texts += [n.queryText().getText(0, -1) for n in ds.walk(box)
+                      if n.getRoleName() == "label" and "Text" in n.get_interfaces()]
+            if not any(t.startswith("Done.") for t in texts):
+                failures.append("the closing message is not 'Done.': %s" % texts)
+            ok = [n for n in ds.walk(box) if n.getRoleName() == "push button"]
+            if ok:
+                act(ok[0], "press", "click")
+            for n in names:
+                out = os.path.join(clips, n + ".mpg")
+                if not is_video(out):
+                    failures.append("%s is not a converted video" % out)
+            with open(errors_path, "rb") as f:
+                everything = f.read()
+            if everything and everything != started:
+                failures.append("the run wrote on stderr: %r"
+                                % everything[len(started):].decode(errors="replace"))
+        except AssertionError as error:
+            failures.append(str(error))
+        finally:
+            ds.end_group(process)
+            ds.end_group(launcher)
+
+    for f in failures:
+        print("FAIL: " + f)
+    if failures:
+        return 1
+    print("PASS: native on Wayland, quiet on stderr, the command line's clips converted")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--inner":
+        sys.exit(inner(sys.argv[2]))
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(outer(sys.argv[1]))
