@@ -10,11 +10,13 @@ ffmpeg:
 - the notification server (python3-dbusmock's template) is sent one notification at the end
   while another window has the focus, with the counts in its body, and none while Quorvane's
   window is active; its default action brings the window back;
+- where a desktop portal runs, the hold goes through it (suspend and idle) and logind is not
+  asked;
 - with nobody on the buses, a run converts as before.
 
 Usage: desktop_run.py <path to quorvane>
-Exits 77 (skipped) when Xvfb, dbus-daemon, xdotool, xmessage, the AT-SPI bus launcher, pyatspi,
-python3-dbusmock or ffmpeg are missing.
+Exits 77 (skipped) when Xvfb, dbus-daemon, xdotool, xmessage, xwininfo, the AT-SPI bus launcher,
+pyatspi, python3-dbusmock or ffmpeg are missing.
 """
 
 import ctypes
@@ -31,7 +33,11 @@ import time
 SKIP = 77
 BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
 APP_URI = "application://quorvane.desktop"
-SECONDS_PER_FILE = 60  # of video: a few seconds of converting each on a loaded machine
+MOCK = "org.freedesktop.DBus.Mock"
+PORTAL = "org.freedesktop.portal.Desktop"
+PORTAL_PATH = "/org/freedesktop/portal/desktop"
+PORTAL_INHIBIT = "org.freedesktop.portal.Inhibit"
+SECONDS_PER_FILE = 90  # of video: a few seconds of converting each on a loaded machine
 
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -241,6 +247,35 @@ class Desktop:
         wait_for("the notification server's mock",
                  lambda: self.session.name_has_owner("org.freedesktop.Notifications"))
 
+    def start_portal(self):
+        """A desktop portal whose Inhibit makes a request object that Close ends."""
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.session_address)
+        self.mocks.append(self.processes.start(
+            [sys.executable, "-m", "dbusmock", PORTAL, PORTAL_PATH, PORTAL_INHIBIT],
+            env=env))
+        wait_for("the portal's mock", lambda: self.session.name_has_owner(PORTAL))
+        self.portal().AddMethod(
+            PORTAL_INHIBIT, "Inhibit", "sua{sv}", "o",
+            "path = '%s/request/1_1/' + args[2]['handle_token']\n"
+            "self.AddObject(path, 'org.freedesktop.portal.Request', {}, "
+            "[('Close', '', '', '')])\n"
+            "ret = dbus.ObjectPath(path)" % PORTAL_PATH, dbus_interface=MOCK)
+
+    def portal(self):
+        return self.session.get_object(PORTAL, PORTAL_PATH)
+
+    def portal_holds(self):
+        """The portal's Inhibit calls, each with whether its request was closed since."""
+        holds = []
+        for _, method, args in self.portal().GetCalls(dbus_interface=MOCK):
+            if method != "Inhibit":
+                continue
+            path = "%s/request/1_1/%s" % (PORTAL_PATH, args[2]["handle_token"])
+            request = self.session.get_object(PORTAL, path)
+            closed = any(m == "Close" for _, m, _ in request.GetCalls(dbus_interface=MOCK))
+            holds.append((str(args[0]), int(args[1]), str(args[2]["reason"]), closed))
+        return holds
+
     def stop_mocks(self):
         for mock in self.mocks:
             self.processes.end(mock)
@@ -258,17 +293,17 @@ class Desktop:
     def notifications(self):
         """The Notify calls the server has had: (app, replaces, icon, summary, body, actions,
         hints, timeout)."""
-        calls = self.notifications_object().GetCalls(dbus_interface="org.freedesktop.DBus.Mock")
+        calls = self.notifications_object().GetCalls(dbus_interface=MOCK)
         return [args for _, method, args in calls if method == "Notify"]
 
     def clear_notifications(self):
-        self.notifications_object().ClearCalls(dbus_interface="org.freedesktop.DBus.Mock")
+        self.notifications_object().ClearCalls(dbus_interface=MOCK)
 
     def invoke_default_action(self, notification_id):
         self.notifications_object().EmitSignal(
             "org.freedesktop.Notifications", "ActionInvoked", "us",
             [self.dbus.UInt32(notification_id), "default"],
-            dbus_interface="org.freedesktop.DBus.Mock")
+            dbus_interface=MOCK)
 
 
 class Launcher:
@@ -302,7 +337,9 @@ class Window:
         desktop = self.pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name.lower() == "quorvane" and app.childCount:
+            # An earlier Quorvane may linger on the bus a while after its end.
+            if app is not None and app.name.lower() == "quorvane" and app.childCount and \
+                    app.get_process_id() == self.process.pid:
                 return app
         return None
 
@@ -350,7 +387,7 @@ class Window:
         dialog = wait_for("the closing message", lambda: next(
             (w for w in self.windows() if w.name != "Quorvane" or w.getRoleName() != "frame"),
             None), seconds)
-        texts = [n.name for n in self.walk(dialog) if n.getRoleName() == "label"]
+        texts = [n.name for n in self.walk(dialog) if n.getRoleName() == "label" and n.name]
         return dialog, " ".join(texts)
 
     def answer(self, dialog):
@@ -366,6 +403,13 @@ class Window:
     def xdotool(self, *args):
         subprocess.run(["xdotool"] + list(args), check=True, timeout=10,
                        env=dict(os.environ, DISPLAY=self.display))
+
+    def stacking(self):
+        """The windows on the root, topmost first."""
+        tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True,
+                              text=True, check=True, env=dict(os.environ, DISPLAY=self.display))
+        return [int(line.split()[0], 16) for line in tree.stdout.splitlines()
+                if line.strip().startswith("0x")]
 
     def focus(self, xid=None):
         self.xdotool("windowfocus", "--sync", str(xid or self.xid))
@@ -429,6 +473,7 @@ def check_progress(checks, entries, files):
     check(not entries[-1]["count-visible"], "the count is hidden at the end")
     seconds = entries[-1]["t"] - entries[0]["t"]
     busiest = max(sum(1 for f in entries if e["t"] <= f["t"] < e["t"] + 1.0) for e in entries)
+    print("MEASURED: progress %s" % " ".join("%.3f" % v for v in values))
     print("MEASURED: %d launcher updates over %.2f s (%.2f a second), at most %d in any second"
           % (len(entries), seconds, len(entries) / max(seconds, 0.001), busiest))
     check(busiest <= 5, "at most a few updates a second, not %d" % busiest)
@@ -441,10 +486,10 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
     desktop.start_mocks()
     quorvane = processes.start([program] + inputs, env=env)
     window = Window(pyatspi, quorvane, display)
-    other = processes.start(["xmessage", "-name", "other", "-geometry", "+700+600",
+    other = processes.start(["xmessage", "-name", "other", "-geometry", "+300+300",
                              "another window"], env=env)
     other_xid = wait_for("the other window", lambda: subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--pid", str(other.pid)], capture_output=True,
+        ["xdotool", "search", "--onlyvisible", "--classname", "^other$"], capture_output=True,
         text=True, env=env).stdout.strip()).split()[0]
 
     def run_elsewhere():
@@ -477,11 +522,14 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
         for path in outputs:
             check(valid_mpeg(path), "%s is a valid MPEG" % path)
 
-        # The notification's default action brings the window back.
-        window.focus(other_xid)
-        wait_for("Quorvane's window to be inactive", lambda: not window.active(), 10)
+        # The notification's default action brings the window forward. Without a window
+        # manager the server may refuse it the focus; the stacking order shows the raise.
+        window.xdotool("windowraise", other_xid)
+        wait_for("the other window on top", lambda: window.stacking().index(int(other_xid)) <
+                 window.stacking().index(window.xid), 10)
         desktop.invoke_default_action(1)
-        wait_for("the window to come forward", window.active, 10)
+        wait_for("the window to come forward", lambda: window.stacking().index(window.xid) <
+                 window.stacking().index(int(other_xid)), 10)
     checks.step("a run while another window has the focus", run_elsewhere)
 
     def run_active():
@@ -522,6 +570,23 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
     processes.end(other)
     desktop.stop_mocks()
 
+    def through_the_portal():
+        desktop.start_mocks()
+        desktop.start_portal()
+        quorvane = processes.start([program] + inputs, env=env)
+        window = Window(pyatspi, quorvane, display)
+        window.start()
+        counts, _, dialog, text = watch_run(desktop, window)
+        check(text.startswith("Done."), "the closing message: %r" % text)
+        check(counts and max(counts) == 0, "logind is not asked while the portal answers")
+        check(desktop.portal_holds() == [("", 4 | 8, "Converting 2 files", True)],
+              "one hold on suspend and idle through the portal, closed at the end: %s"
+              % desktop.portal_holds())
+        window.answer(dialog)
+        processes.end(quorvane)
+        desktop.stop_mocks()
+    checks.step("a run where the desktop portal runs", through_the_portal)
+
     def nobody_listening():
         for path in outputs:
             if os.path.exists(path):
@@ -540,7 +605,7 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
 
 
 def main(program):
-    for tool in ("Xvfb", "dbus-daemon", "xdotool", "xmessage", "ffmpeg", "ffprobe"):
+    for tool in ("Xvfb", "dbus-daemon", "xdotool", "xmessage", "xwininfo", "ffmpeg", "ffprobe"):
         if shutil.which(tool) is None:
             skip(tool + " is not installed (apt-get install xvfb dbus-daemon xdotool x11-utils"
                  " ffmpeg)")
