@@ -1,16 +1,17 @@
 #include "app/commandline.h"
 #include "app/form1.h"
-#include "app/settingsstore.h"
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/pointerimages.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/immediateexit.h"
 #include "platform/posix/posixchildprocess.h"
-#include "platform/posix/systemclock.h"
+#include "platform/programname.h"
+#include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtdesktop.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtstylesheethost.h"
+#include "platform/qt/settingsstore.h"
+#include "platform/qt/systemclock.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -54,8 +55,8 @@ int main(int argc, char* argv[])
         return PrintCommandLineAnswer(commandLine);
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Pellimor"));
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setOrganizationName(QLatin1String(MakerName));
+    QApplication::setApplicationName(QLatin1String(ProgramName));
     QApplication::setDesktopFileName(QStringLiteral("quorvane"));
     const QIcon icon = applicationIcon();
     if (!icon.isNull())

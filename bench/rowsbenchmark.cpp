@@ -31,7 +31,7 @@ int RowsBenchmark(const BenchOptions& options)
         QStringList paths = BenchTree::files(root);
         const double start = nowMs();
         for (const QString& path : std::as_const(paths))
-            list.AddPath(path);
+            list.addPath(path);
         const double appended = nowMs();
         settle();
         const double shown = nowMs();
@@ -52,13 +52,13 @@ int RowsBenchmark(const BenchOptions& options)
     report("rows_100k_add_ms", median(addMs), "ms");
 
     // Not there, and as long as the rows, so each comparison reads up to the last character.
-    QString absent = list.text(list.count());
+    QString absent = list.text(list.count() - 1);
     absent[absent.size() - 1] = QLatin1Char('x');
     std::vector<double> containsMs;
     bool found = false;
     for (int i = 0; i < 21; ++i) {
         const double start = nowMs();
-        found = list.ContainsPath(absent) || found;
+        found = list.containsPath(absent) || found;
         containsMs.push_back(nowMs() - start);
     }
     if (found) {

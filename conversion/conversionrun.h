@@ -1,16 +1,19 @@
 #pragma once
 
+#include "conversion/failurereason.h"
+#include "conversion/outputcontrols.h"
 #include "conversion/processrunner.h"
 #include "conversion/queuedinputs.h"
 #include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 class ChildProcess;
 class Dialogs;
@@ -30,6 +33,9 @@ class ConversionRun : public QObject
   public:
     static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.PushButton2_Click ";
     static constexpr const char* ConverterName = "ffmpeg";
+    static constexpr const char* NoFilesText = "No files added.";
+    static constexpr const char* FolderMissingText =
+        "Folder does not exist. Please select another folder.";
     static constexpr const char* NotFoundText = "ffmpeg was not found. Please install ffmpeg.";
     static constexpr const char* TemporaryPrefix = ".quorvane-";
     // How long a stopped converter may take to end before it is killed.
@@ -41,31 +47,40 @@ class ConversionRun : public QObject
 
     // Starts a run over `rows` (the queue as it stands now) and returns; the run goes on from
     // the event loop.
-    void PushButton2_Click(const QStringList& rows);
-    bool IsConverting() const { return isConverting_; }
-    // Escape: ends the running converter and starts no further file.
-    void Stop();
+    void start(const QStringList& rows);
+    bool isConverting() const { return isConverting_; }
+    // Ends the running converter and starts no further file.
+    void stop();
     // The program is ending: the converter is killed at once and its temporary file removed.
-    void EndNow();
+    void endNow();
 
   signals:
     // The closing message has been shown and the run is over.
     void runEnded();
 
   private:
-    struct FileOutcome {
-        bool started = false;
-        QString failure; // empty when nothing failed (yet)
-    };
-
+    // Ends a run that could not begin, after its message.
+    void refuse(GuardedRoutine& g, int line, const char* text);
     // Starts the next file that can start; ends the run after the last.
     void nextFile();
-    FileOutcome startFile(int i);
+    // Starts the converter on row i; the reason when the file fails before it starts.
+    QString startFile(int i);
+    void showFileUnderWay(GuardedRoutine& g, int i);
+    QString chooseOutput(const QString& extension);
+    QString checkInputAndOutput();
+    QString makeTemporary(const QString& extension);
+    QString checkNameInFolder();
+    bool overwritesInput() const;
+    // The key of the output in written_: its folder and its name, case-folded where the folder
+    // ignores case.
+    std::pair<FileSystem::FileId, QString> writtenKey() const;
+    QString startConverter(GuardedRoutine& g);
     void fileEnded(const ProcessRunner::Result& result);
     void fail(const QString& reason);
     QString temporaryPath() const;
-    // Deletes the file under way's temporary file, wherever its folder is now.
-    void dropTemporary();
+    // Deletes the file under way's temporary file, wherever its folder is now. Returns what is
+    // to be said of a file that could not be removed, or nothing.
+    QString dropTemporary();
     void finish();
     void showMessage(const QString& text);
 
@@ -85,11 +100,14 @@ class ConversionRun : public QObject
     QStringList failures_;
     QueuedInputs queued_;
     // Outputs written in this run, with the input each came from.
-    QHash<QString, FileSystem::FileId> written_;
+    std::map<std::pair<FileSystem::FileId, QString>, FileSystem::FileId> written_;
     // The file under way.
     QString input_;
+    OutputFormat format_ = OutputFormat::Mpeg;
     FileSystem::FileId inputId_;
     QString outputPath_;
     std::unique_ptr<OutputFolder> folder_; // the output's folder, held while ffmpeg writes
     QString temporary_;                    // the temporary file's name in it
+    bool ignoresCase_ = false;             // names differing in case name one file there
+    FailureReason::ConverterOutput converterOutput_;
 };

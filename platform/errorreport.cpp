@@ -5,8 +5,8 @@ namespace ErrorReport
 
 QString text(const QString& description, const QString& location, int line)
 {
-    return description + QStringLiteral("\r\n") + location + QStringLiteral("at line ") +
-           QString::number(line) + QStringLiteral("\r\r") +
+    return description + QStringLiteral("\n") + location + QStringLiteral("at line ") +
+           QString::number(line) + QStringLiteral("\n\n") +
            QStringLiteral("Please email screenshot of this message to ") +
            QLatin1String(SupportAddress);
 }

@@ -4,8 +4,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <fcntl.h>
 #include <sys/statvfs.h>
+#include <thread>
 
 using namespace rel;
 
@@ -26,11 +28,11 @@ int unprivilegedScenario(int argc, char** argv)
     qputenv("TMPDIR", argv[2]); // the settings' folder, while the form is made
     RealForm f;
     qputenv("TMPDIR", argv[3]);
-    f.controls().setText1(PathCodec::decode(argv[5]));
-    f.controls().setOption1(true);
-    f.controls().setOptMPG(true);
+    f.controls().setOutputFolder(PathCodec::decode(argv[5]));
+    f.controls().setLocationSelected(SaveLocation::Folder, true);
+    f.controls().setFormatSelected(OutputFormat::Mpeg, true);
     for (int i = 6; i < argc; ++i)
-        f.list().AddPath(PathCodec::decode(argv[i]));
+        f.list().addPath(PathCodec::decode(argv[i]));
     if (!f.convert())
         return 4;
     QStringList texts;
@@ -109,10 +111,10 @@ class TestBadPlaces : public QObject
             letScenarioWrite(home);
         }
         ~Scenario() { removeTree(base.path()); }
-        QString add(const QString& name)
+        QString add(const QString& name, const QString& source = clip)
         {
             const QString path = in + "/" + name;
-            writeRaw(path, readRaw(clip), 0644);
+            writeRaw(path, readRaw(source), 0644);
             inputs << path;
             sums[path] = sha256(path);
             return path;
@@ -169,7 +171,7 @@ class TestBadPlaces : public QObject
         QVERIFY(assets_.isValid());
         QCOMPARE(::chmod(QFile::encodeName(assets_.path()).constData(), 0755), 0);
         clip = assets_.filePath("clip.flv");
-        QVERIFY(makeTinyClip(clip, 0.4));
+        QVERIFY(makeClip(clip, 0.4));
     }
 
     // As a user who may not write there (root writes everywhere, so as nobody).
@@ -187,6 +189,47 @@ class TestBadPlaces : public QObject
         QCOMPARE(namesIn(s.out), QStringList());
         QCOMPARE(s.changedInputs(), QStringList());
         QCOMPARE(namesIn(s.tmp), QStringList());
+    }
+
+    // The output folder stops being writable while ffmpeg writes: the result cannot be renamed
+    // into place nor the temporary file removed, and its line of the message says both.
+    void outputFolderUnwritableMidFile()
+    {
+        skipUnlessScenarioRuns();
+        Scenario s;
+        QVERIFY(letScenarioWrite(s.out));
+        QVERIFY(letScenarioWrite(s.tmp));
+        const QString slow = s.base.filePath("slow.flv");
+        QVERIFY(makeClip(slow, 20, ClipSize::Large));
+        QVERIFY(chmodRaw(slow, 0644));
+        const QString a = s.add("a.flv", slow);
+        // Takes the folder's write permission away once the temporary file is there.
+        QString temporary;
+        std::atomic<bool> stop = false;
+        std::thread watcher([&] {
+            while (!stop && temporary.isEmpty()) {
+                for (const QString& name : namesIn(s.out)) {
+                    if (name.startsWith(".quorvane-")) {
+                        ::chmod(QFile::encodeName(s.out).constData(), 0555);
+                        temporary = s.out + "/" + name;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        const QStringList messages = s.run();
+        stop = true;
+        watcher.join();
+        QVERIFY(!temporary.isEmpty());
+        const QString denied = strerror(EACCES);
+        const QString reason = "the output could not be written: " + denied +
+                               "; the temporary file " + temporary +
+                               " could not be removed: " + denied;
+        QCOMPARE(messages, QStringList{"Quorvane|" + done(1, {{a, reason}})});
+        QVERIFY(existsRaw(temporary));
+        QVERIFY(!existsRaw(s.out + "/a.mpg"));
+        QCOMPARE(s.changedInputs(), QStringList());
+        QVERIFY(chmodRaw(s.out, 0755));
     }
 
     void inputNotReadable()
@@ -344,7 +387,7 @@ class TestBadPlaces : public QObject
 
         // Whatever the words, the files are listed as failed for want of room.
         QCOMPARE(b.messages().size(), 1);
-        const QStringList lines = b.messages()[0].split("\r\n");
+        const QStringList lines = b.messages()[0].split("\n");
         QCOMPARE(lines.size(), fromTheStart ? 4 : 3);
         QVERIFY(lines.last().startsWith(second + ": "));
         QVERIFY(lines.last().endsWith(reason));
@@ -368,21 +411,21 @@ class TestBadPlaces : public QObject
     {
         RealForm second; // made first: its settings stay out of the first window's TMPDIR
         Batch first;
-        second.controls().setText1(first.out);
-        second.controls().setOption1(true);
-        second.controls().setOptAVI(true);
+        second.controls().setOutputFolder(first.out);
+        second.controls().setLocationSelected(SaveLocation::Folder, true);
+        second.controls().setFormatSelected(OutputFormat::Avi, true);
         const QByteArray good = readRaw(clip);
         first.add("a.flv", good);
         first.add("b.flv", good);
         const QString other = first.files.filePath("other.flv");
         QVERIFY(writeRaw(other, good));
         first.remember(other);
-        second.list().AddPath(other);
+        second.list().addPath(other);
         QSignalSpy secondEnded(&second.form->conversion(), &ConversionRun::runEnded);
         bool secondRan = false;
         bool overlapped = false; // the second window's converter started during the first's run
         second.processes.onStarted = [&](qint64) {
-            overlapped = first.f->form->conversion().IsConverting();
+            overlapped = first.f->form->conversion().isConverting();
         };
         first.f->processes.onStarted = [&](qint64) {
             if (secondRan)

@@ -2,11 +2,11 @@
 #include "app/widgets/mainwindow.h"
 #include "filelist/samplefiles.h"
 #include "platform/errorreport.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/posixchildprocess.h"
-#include "platform/posix/systemclock.h"
+#include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
+#include "platform/qt/systemclock.h"
 #include "realprogram.h"
 #include "reliability.h"
 
@@ -60,7 +60,7 @@ struct Window {
         for (const auto& m : dialogs.messages) {
             if (m.caption == QLatin1String(ErrorReport::Caption)) {
                 const qsizetype from = m.text.indexOf(".Form1.") + 7;
-                out << m.caption + "|" + m.text.mid(from, m.text.indexOf('\r', from) - from);
+                out << m.caption + "|" + m.text.mid(from, m.text.indexOf('\n', from) - from);
             } else {
                 out << m.caption + "|" + m.text;
             }
@@ -132,7 +132,7 @@ class TestSettingsFaults : public QObject
     {
         QVERIFY(assets_.isValid());
         clip_ = assets_.filePath("clip.flv");
-        QVERIFY(makeTinyClip(clip_, 0.2));
+        QVERIFY(makeClip(clip_, 0.2));
     }
 
     void windowAndActions_data() { kinds(); }
@@ -164,8 +164,8 @@ class TestSettingsFaults : public QObject
                                              Report + "Form_Load at line 140"}));
             for (const auto& m : w->dialogs.messages)
                 QVERIFY2(m.text.startsWith("Type mismatch"), qPrintable(m.text));
-            QVERIFY(w->form.controls().option1());
-            QVERIFY(!w->form.controls().option2());
+            QVERIFY(w->form.controls().locationSelected(SaveLocation::Folder));
+            QVERIFY(!w->form.controls().locationSelected(SaveLocation::BesideInput));
         } else {
             if (!writable)
                 QCOMPARE(w->seen(), QStringList{Report + "Form_Load at line 110"});
@@ -199,15 +199,15 @@ class TestSettingsFaults : public QObject
                                              Report + "PushButton3_Click at line 334",
                                              Report + "PushButton4_Click at line 104", question}));
         }
-        QCOMPARE(w->form.controls().text1(), out + "/");
-        QVERIFY(w->form.controls().optAVI());
-        QVERIFY(w->form.controls().option1());
+        QCOMPARE(w->form.controls().outputFolder(), out + "/");
+        QVERIFY(w->form.controls().formatSelected(OutputFormat::Avi));
+        QVERIFY(w->form.controls().locationSelected(SaveLocation::Folder));
         QVERIFY(w->form.queue().rows().contains(videos + "/clip.flv"));
         // The samples are queued when their record could be written at the load.
         QCOMPARE(w->form.queue().count() > 1, writable && !snapshotKept);
 
         // Converting does not need the settings.
-        for (int i = w->form.queue().count(); i >= 1; --i) {
+        for (int i = w->form.queue().count() - 1; i >= 0; --i) {
             if (w->form.queue().text(i) != videos + "/clip.flv")
                 w->form.queue().removeAt(i);
         }
