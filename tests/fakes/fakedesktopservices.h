@@ -61,3 +61,11 @@ class FakeMonotonicClock : public MonotonicClock
     qint64 now = 0;
     qint64 elapsedMs() const override { return now; }
 };
+
+// The four together, for tests that build the services by hand.
+struct FakeDesktopServices {
+    FakeSleepInhibitor sleepInhibitor;
+    FakeLauncherProgress launcher;
+    FakeNotifier notifier;
+    FakeMonotonicClock monotonicClock;
+};
