@@ -15,8 +15,18 @@ Form1::Form1(Services services, Settings& settings, QString programFolder)
       folderAdder_(services.dialogs, settings, services.events, state_, queue_, appTitle_),
       dropAdder_(services.dialogs, services.events, queue_),
       outputOptions_(settings, services.dialogs, state_),
-      conversion_(services.dialogs, services.child, state_, state_, appTitle_)
+      conversion_(services.dialogs, services.child, state_, state_, appTitle_),
+      desktopReport_(services.sleepInhibitor, services.launcher, services.notifier,
+                     services.monotonicClock)
 {
+    connect(&conversion_, &ConversionRun::filesStarting, this,
+            [this](int files) { desktopReport_.runStarted(files); });
+    connect(&conversion_, &ConversionRun::fileProgress, this,
+            [this](double fraction) { desktopReport_.fileProgress(fraction); });
+    connect(&conversion_, &ConversionRun::fileDone, this,
+            [this](bool converted) { desktopReport_.fileEnded(converted); });
+    connect(&conversion_, &ConversionRun::runEnding, this,
+            [this](bool stopped) { desktopReport_.runEnded(stopped); });
     state_.setAppTitle(appTitle_);
     connect(&state_, &FormState::saveLocationChosen, this,
             [this](SaveLocation location) { outputOptions_.onSaveLocationChosen(location); });
@@ -24,8 +34,16 @@ Form1::Form1(Services services, Settings& settings, QString programFolder)
             [this] { outputOptions_.onOutputFolderChanged(); });
 }
 
+void Form1::Form_Escape()
+{
+    if (conversion_.isConverting())
+        desktopReport_.stopRequested();
+    conversion_.stop();
+}
+
 void Form1::Form_Unload()
 {
+    desktopReport_.programEnding();
     conversion_.endNow();
     programExit_.endNow();
 }

@@ -7,6 +7,7 @@
 #include "app/outputoptions.h"
 #include "app/pointercues.h"
 #include "conversion/conversionrun.h"
+#include "conversion/desktopreport.h"
 #include "filelist/dialogadder.h"
 #include "filelist/dropadder.h"
 #include "filelist/folderadder.h"
@@ -36,7 +37,9 @@ class Form1 : public QObject
     // Closing the window ends the program at once; a running converter ends with it.
     void Form_Unload();
     // Escape in the window: stops a run.
-    void Form_Escape() { conversion_.stop(); }
+    void Form_Escape();
+    // The user came to the program's windows or left them.
+    void windowActivated(bool active) { desktopReport_.setWindowActive(active); }
 
     void PushButton1_Click() { dialogAdder_.addPickedFiles(); }
     void PushButton2_Click() { conversion_.start(queue_.rows()); }
@@ -84,4 +87,5 @@ class Form1 : public QObject
     DropAdder dropAdder_;
     OutputOptions outputOptions_;
     ConversionRun conversion_;
+    DesktopReport desktopReport_;
 };

@@ -2,6 +2,11 @@
 #include "app/form1.h"
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/pointerimages.h"
+#include "platform/dbus/dbuslauncherprogress.h"
+#include "platform/dbus/dbusnotifier.h"
+#include "platform/dbus/dbussleepinhibitor.h"
+#include "platform/dbus/desktopbuses.h"
+#include "platform/elapsedclock.h"
 #include "platform/posix/immediateexit.h"
 #include "platform/posix/posixchildprocess.h"
 #include "platform/programname.h"
@@ -70,12 +75,23 @@ int main(int argc, char* argv[])
     CoreEventPump events;
     ImmediateExit programExit;
     QtStyleSheetHost styleSheets;
-    Services services{dialogs, desktop, child, clock, cursor, events, programExit, styleSheets};
+    DesktopBuses buses;
+    DbusSleepInhibitor sleepInhibitor(buses);
+    DbusLauncherProgress launcher(buses, QApplication::desktopFileName());
+    DbusNotifier notifier(buses, QApplication::applicationName(), QApplication::desktopFileName());
+    ElapsedClock monotonicClock;
+    Services services{dialogs,     desktop,     child,          clock,    cursor,   events,
+                      programExit, styleSheets, sleepInhibitor, launcher, notifier, monotonicClock};
 
     SettingsStore settings;
     Form1 form(services, settings, QCoreApplication::applicationDirPath());
     MainWindow window(form);
     dialogs.setOwner(&window);
+    notifier.setOnActivated([&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
     styleSheets.setWindow(&window);
     cursor.setWindow(&window);
 

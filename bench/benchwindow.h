@@ -4,6 +4,11 @@
 #include "app/widgets/mainwindow.h"
 #include "benchdialogs.h"
 #include "platform/childprocess.h"
+#include "platform/dbus/dbuslauncherprogress.h"
+#include "platform/dbus/dbusnotifier.h"
+#include "platform/dbus/dbussleepinhibitor.h"
+#include "platform/dbus/desktopbuses.h"
+#include "platform/elapsedclock.h"
 #include "platform/posix/immediateexit.h"
 #include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtcursorposition.h"
@@ -38,6 +43,11 @@ class BenchWindow
     CoreEventPump events_;
     ImmediateExit programExit_;
     QtStyleSheetHost styleSheets_;
+    DesktopBuses buses_;
+    DbusSleepInhibitor sleepInhibitor_{buses_};
+    DbusLauncherProgress launcher_{buses_, QStringLiteral("quorvane")};
+    DbusNotifier notifier_{buses_, QStringLiteral("Quorvane"), QStringLiteral("quorvane")};
+    ElapsedClock monotonicClock_;
     SettingsStore settings_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<MainWindow> window_;

@@ -44,6 +44,7 @@ ConversionRun::ConversionRun(Dialogs& dialogs, ChildProcess& child, OutputContro
     : QObject(parent), dialogs_(dialogs), output_(output), progress_(progress), runner_(child),
       appTitle_(std::move(appTitle))
 {
+    runner_.setErrorLineHandler([this](const QByteArray& line) { converterLine(line); });
 }
 
 ConversionRun::~ConversionRun()
@@ -83,6 +84,7 @@ void ConversionRun::start(const QStringList& rows)
     converted_ = 0;
     stopping_ = false;
     progress_.setConverting(true);
+    emit filesStarting(int(rows_.size()));
     nextFile();
 }
 
@@ -221,6 +223,7 @@ QString ConversionRun::startConverter(GuardedRoutine& g)
 {
     converterOutput_ = {temporaryPath(), OutputMuxer(format_)};
     const ConverterCommand command = MakeConverterCommand(converter_, input_, temporaryPath());
+    converterProgress_.reset();
     ProcessRunner::Result started;
     g.step(RunConverter, [&] {
         started = runner_.run(command, &progress_, int(rows_.size()),
@@ -266,6 +269,7 @@ void ConversionRun::fileEnded(const ProcessRunner::Result& result)
         temporary_.clear();
         written_[writtenKey()] = inputId_;
         ++converted_;
+        emit fileDone(true);
     }
     // A stopped file has a line only when it left its temporary file behind.
     reason = FailureReason::WithLeftover(reason, dropTemporary());
@@ -277,6 +281,16 @@ void ConversionRun::fileEnded(const ProcessRunner::Result& result)
 void ConversionRun::fail(const QString& reason)
 {
     failures_ << line(input_, reason);
+    emit fileDone(false);
+}
+
+void ConversionRun::converterLine(const QByteArray& line)
+{
+    if (!isConverting_ || stopping_)
+        return;
+    converterProgress_.feedLine(line);
+    if (const auto fraction = converterProgress_.fraction())
+        emit fileProgress(*fraction);
 }
 
 void ConversionRun::finish()
@@ -291,6 +305,7 @@ void ConversionRun::finish()
     progress_.setConverting(false);
     const QString summary =
         stopping_ ? StoppedSummary(converted_, files, failures_) : FailureSummary(files, failures_);
+    emit runEnding(stopping_);
     g.step(ShowSummary, [&] { showMessage(summary); });
     rows_.clear();
     guard_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/failurereason.h"
+#include "conversion/ffmpegprogress.h"
 #include "conversion/outputcontrols.h"
 #include "conversion/processrunner.h"
 #include "conversion/queuedinputs.h"
@@ -55,6 +56,13 @@ class ConversionRun : public QObject
     void endNow();
 
   signals:
+    // For the desktop around the window: the run's files begin to convert; the file under way
+    // is `fraction` done, as the converter reports; a file is over, converted or failed; the
+    // closing message is about to show.
+    void filesStarting(int files);
+    void fileProgress(double fraction);
+    void fileDone(bool converted);
+    void runEnding(bool stopped);
     // The closing message has been shown and the run is over.
     void runEnded();
 
@@ -77,6 +85,7 @@ class ConversionRun : public QObject
     QString startConverter(GuardedRoutine& g);
     void fileEnded(const ProcessRunner::Result& result);
     void fail(const QString& reason);
+    void converterLine(const QByteArray& line);
     QString temporaryPath() const;
     // Deletes the file under way's temporary file, wherever its folder is now. Returns what is
     // to be said of a file that could not be removed, or nothing.
@@ -110,4 +119,5 @@ class ConversionRun : public QObject
     QString temporary_;                    // the temporary file's name in it
     bool ignoresCase_ = false;             // names differing in case name one file there
     FailureReason::ConverterOutput converterOutput_;
+    FfmpegProgress converterProgress_;
 };

@@ -44,6 +44,11 @@ class ProcessRunner : public QObject
     void stop(int graceMs) { child_.stop(graceMs); }
     // Kills the program at once; `done` is not called.
     void killNow();
+    // Each line the program writes on its standard error, as it comes.
+    void setErrorLineHandler(std::function<void(const QByteArray& line)> onLine)
+    {
+        child_.setErrorLineHandler(std::move(onLine));
+    }
 
     // One tick of the 100 ms timer while the program runs.
     void poll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -42,4 +43,8 @@ class ChildProcess
     // For the program's own end: kills the child at once and reaps it before returning; onEnded
     // is not called.
     virtual void killNow() = 0;
+    // Called from the event loop with each line of standard error as it arrives (cut to
+    // MaxLineBytes; '\r' ends a line too), for every child started from now on, up to its
+    // onEnded.
+    virtual void setErrorLineHandler(std::function<void(const QByteArray& line)> onLine) = 0;
 };

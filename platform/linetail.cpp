@@ -82,6 +82,8 @@ void LineTail::endLine()
     cut_ = false;
     if (partial_.isEmpty())
         return;
+    if (onLine_)
+        onLine_(partial_);
     QByteArray* slot = nullptr;
     if (ring_.size() < maxLines_) {
         ring_.append(QByteArray());

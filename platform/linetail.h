@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+
 // The last lines of a byte stream that arrives in pieces, in bounded memory: at most maxLines
 // whole lines, each cut to maxLineBytes, plus one partial line held to the same cap. Both '\r'
 // and '\n' end a line, since progress counters rewrite their line with '\r'; empty lines are
@@ -18,6 +20,12 @@ class LineTail
     void finish();
     void clear();
 
+    // Called with each line as it ends, cut as it is kept.
+    void setOnLine(std::function<void(const QByteArray& line)> onLine)
+    {
+        onLine_ = std::move(onLine);
+    }
+
     // Oldest first.
     QList<QByteArray> lines() const;
     qsizetype partialSize() const { return partial_.size(); }
@@ -32,4 +40,5 @@ class LineTail
     int oldest_ = 0;
     QByteArray partial_;
     bool cut_ = false;
+    std::function<void(const QByteArray&)> onLine_;
 };

@@ -6,7 +6,11 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
+#include "platform/launcherprogress.h"
+#include "platform/monotonicclock.h"
+#include "platform/notifier.h"
 #include "platform/programexit.h"
+#include "platform/sleepinhibitor.h"
 #include "platform/stylesheethost.h"
 
 // The platform services that main() (or a test) hands the window's logic when it builds it.
@@ -20,4 +24,9 @@ struct Services {
     EventPump& events;
     ProgramExit& programExit;
     StyleSheetHost& styleSheets;
+    // The desktop around the window.
+    SleepInhibitor& sleepInhibitor;
+    LauncherProgress& launcher;
+    Notifier& notifier;
+    MonotonicClock& monotonicClock;
 };

@@ -294,6 +294,11 @@ void MainWindow::wireActions()
     connect(pushButton4_, &QPushButton::clicked, this, [this] { form_.PushButton4_Click(); });
     connect(pushButton7_, &QPushButton::clicked, this, [this] { form_.PushButton7_Click(); });
     connect(pushButton8_, &QPushButton::clicked, this, [this] { form_.PushButton8_Click(); });
+    // Whether the user is at the program (this window or one of its dialogs).
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                form_.windowActivated(state == Qt::ApplicationActive);
+            });
 
     connect(text1_, &QLineEdit::textEdited, this,
             [this](const QString& text) { form_.Text1_Change(text); });

@@ -27,6 +27,10 @@ class PosixChildProcess : public ChildProcess
     bool running() const override;
     void stop(int graceMs) override;
     void killNow() override;
+    void setErrorLineHandler(std::function<void(const QByteArray& line)> onLine) override
+    {
+        tail_.setOnLine(std::move(onLine));
+    }
 
     // The running child's process id, 0 when there is none (for tests).
     qint64 processId() const { return pid_; }

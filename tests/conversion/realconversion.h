@@ -74,6 +74,7 @@ struct RealForm {
     FakeProgramExit fakeExit;
     ImmediateExit immediateExit;
     FakeStyleSheetHost styleSheets;
+    FakeDesktopServices desk;
     QTemporaryDir settingsDir;
     SettingsStore settings{settingsDir.filePath("Quorvane.conf")};
     std::unique_ptr<Form1> form;
@@ -81,9 +82,10 @@ struct RealForm {
     explicit RealForm(bool realExit = false)
     {
         ProgramExit& exit = realExit ? static_cast<ProgramExit&>(immediateExit) : fakeExit;
-        form = std::make_unique<Form1>(
-            Services{dialogs, desktop, processes, clock, cursor, events, exit, styleSheets},
-            settings, settingsDir.path());
+        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, clock, cursor, events,
+                                                exit, styleSheets, desk.sleepInhibitor,
+                                                desk.launcher, desk.notifier, desk.monotonicClock},
+                                       settings, settingsDir.path());
         processes.bar = &form->controls();
         form->controls().setAppTitle(Title);
     }

@@ -23,6 +23,7 @@ struct DialogRig {
     CoreEventPump events;
     FakeProgramExit programExit;
     FakeStyleSheetHost styleSheets;
+    FakeDesktopServices desk;
     QTemporaryDir settingsDir;
     SettingsStore settings{settingsDir.filePath("Quorvane.conf")};
     std::unique_ptr<Form1> form;
@@ -30,9 +31,10 @@ struct DialogRig {
 
     DialogRig()
     {
-        form = std::make_unique<Form1>(
-            Services{dialogs, desktop, processes, clock, cursor, events, programExit, styleSheets},
-            settings, settingsDir.path());
+        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, clock, cursor, events,
+                                                programExit, styleSheets, desk.sleepInhibitor,
+                                                desk.launcher, desk.notifier, desk.monotonicClock},
+                                       settings, settingsDir.path());
         window = std::make_unique<MainWindow>(*form);
         dialogs.setOwner(window.get());
         window->show();

@@ -33,15 +33,28 @@ class FakeChildProcess : public ChildProcess
     bool running() const override { return running_; }
     void stop(int graceMs) override;
     void killNow() override;
+    void setErrorLineHandler(std::function<void(const QByteArray& line)> onLine) override
+    {
+        onErrorLine_ = std::move(onLine);
+    }
 
     // Ends the running child; its onEnded comes from the event loop. False when none runs.
     bool finish(const Ended& ended);
     bool finishWithExitCode(int exitCode, const QStringList& lastLines = {});
+    // The running child writes a line on its standard error. False when none runs.
+    bool writeErrorLine(const QByteArray& line)
+    {
+        if (!running_ || ending_ || !onErrorLine_)
+            return false;
+        onErrorLine_(line);
+        return true;
+    }
 
   private:
     bool running_ = false;
     bool ending_ = false;
     quint64 generation_ = 0; // a start or killNow outdates a queued end
     std::function<void(const Ended&)> onEnded_;
+    std::function<void(const QByteArray&)> onErrorLine_;
     QObject context_; // a queued end dies with this object
 };

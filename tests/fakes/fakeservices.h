@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakechildprocess.h"
+#include "fakedesktopservices.h"
 #include "fakedialogs.h"
 #include "fakeplatform.h"
 #include "platform/services.h"
@@ -15,5 +16,10 @@ struct FakeServices {
     FakeEventPump events;
     FakeProgramExit programExit;
     FakeStyleSheetHost styleSheets;
-    Services services{dialogs, desktop, child, clock, cursor, events, programExit, styleSheets};
+    FakeSleepInhibitor sleepInhibitor;
+    FakeLauncherProgress launcher;
+    FakeNotifier notifier;
+    FakeMonotonicClock monotonicClock;
+    Services services{dialogs,     desktop,     child,          clock,    cursor,   events,
+                      programExit, styleSheets, sleepInhibitor, launcher, notifier, monotonicClock};
 };

@@ -159,8 +159,9 @@ class TestSampleClips : public QObject
         PosixChildProcess child;
         SystemClock clock;
         CoreEventPump events;
-        Services services{t.dialogs, t.desktop, child,         clock,
-                          t.cursor,  events,    t.programExit, t.styleSheets};
+        Services services{t.dialogs,        t.desktop,  child,         clock,
+                          t.cursor,         events,     t.programExit, t.styleSheets,
+                          t.sleepInhibitor, t.launcher, t.notifier,    t.monotonicClock};
         Form1 form(services, t.settings, QStringLiteral(QUORVANE_PROGRAM_DIR));
         form.samples().recordSamples();
         form.PushButton8_Click();

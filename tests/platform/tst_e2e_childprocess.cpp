@@ -207,6 +207,26 @@ class TestE2EChildProcess : public QObject
         QCOMPARE(ended->lastLines, lines);
     }
 
+    // Each line of standard error reaches the handler while the child still runs; the last
+    // ones come before the end.
+    void errorLinesAsTheyCome()
+    {
+        PosixChildProcess process;
+        QList<QByteArray> lines;
+        qsizetype linesAtTheEnd = -1;
+        process.setErrorLineHandler([&](const QByteArray& line) { lines << line; });
+        const auto started = process.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("printf 'time=1\\rtime=2\\n' >&2; sleep 1; "
+                                                  "printf 'last' >&2")},
+            [&](const Ended&) { linesAtTheEnd = lines.size(); });
+        QVERIFY(started.ok);
+        QTRY_COMPARE_WITH_TIMEOUT(lines, (QList<QByteArray>{"time=1", "time=2"}), 30000);
+        QVERIFY(process.running());
+        QTRY_COMPARE_WITH_TIMEOUT(linesAtTheEnd, 3, 30000);
+        QCOMPARE(lines.last(), QByteArray("last"));
+    }
+
     // Whatever is written, what is kept stays bounded.
     void boundedMemory_data()
     {

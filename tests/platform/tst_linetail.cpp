@@ -55,6 +55,21 @@ class TestLineTail : public QObject
         }
     }
 
+    // The observer hears each kept line once, as it ends.
+    void linesAsTheyEnd()
+    {
+        LineTail tail(2, 8);
+        QList<QByteArray> heard;
+        tail.setOnLine([&](const QByteArray& line) { heard << line; });
+        tail.feed("a\rb");
+        QCOMPARE(heard, QList<QByteArray>{"a"});
+        tail.feed("\n\n0123456789\nlast");
+        QCOMPARE(heard, (QList<QByteArray>{"a", "b", "01234567"}));
+        tail.finish();
+        QCOMPARE(heard, (QList<QByteArray>{"a", "b", "01234567", "last"}));
+        QCOMPARE(tail.lines(), (QList<QByteArray>{"01234567", "last"}));
+    }
+
     void boundedWhateverIsFed()
     {
         LineTail tail(16, 4096);

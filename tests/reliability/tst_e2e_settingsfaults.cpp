@@ -35,7 +35,11 @@ struct Window {
     CoreEventPump events;
     FakeProgramExit programExit;
     QtStyleSheetHost styleSheets;
-    Services services{dialogs, desktop, child, clock, cursor, events, programExit, styleSheets};
+    FakeDesktopServices desk;
+    Services services{dialogs,       desktop,       child,
+                      clock,         cursor,        events,
+                      programExit,   styleSheets,   desk.sleepInhibitor,
+                      desk.launcher, desk.notifier, desk.monotonicClock};
     SettingsStore settings;
     Form1 form{services, settings, ProgramFolder};
     MainWindow window{form};

@@ -1,0 +1,128 @@
+#include "conversion/desktopreport.h"
+
+#include "platform/monotonicclock.h"
+#include "platform/notifier.h"
+#include "platform/sleepinhibitor.h"
+
+#include <algorithm>
+
+DesktopReport::DesktopReport(SleepInhibitor& inhibitor, LauncherProgress& launcher,
+                             Notifier& notifier, const MonotonicClock& clock)
+    : inhibitor_(inhibitor), launcher_(launcher), notifier_(notifier), clock_(clock)
+{
+}
+
+QString DesktopReport::inhibitReason(int files)
+{
+    return files == 1 ? QStringLiteral("Converting 1 file")
+                      : QStringLiteral("Converting %1 files").arg(files);
+}
+
+QString DesktopReport::summary(bool stopped)
+{
+    return stopped ? QStringLiteral("Conversion stopped") : QStringLiteral("Conversion finished");
+}
+
+QString DesktopReport::body(int converted, int failed)
+{
+    const QString done = converted == 1 ? QStringLiteral("1 file converted")
+                                        : QStringLiteral("%1 files converted").arg(converted);
+    if (failed == 0)
+        return done;
+    const QString failures = QStringLiteral("%1 failed").arg(failed);
+    return converted == 0 ? failures : done + QStringLiteral(", ") + failures;
+}
+
+void DesktopReport::runStarted(int files)
+{
+    running_ = files > 0;
+    files_ = files;
+    ended_ = converted_ = failed_ = 0;
+    progress_ = 0;
+    if (!running_)
+        return;
+    inhibitor_.inhibit(inhibitReason(files));
+    send(runningEntry(), true);
+}
+
+void DesktopReport::fileProgress(double fraction)
+{
+    if (!running_ || ended_ >= files_)
+        return;
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    progress_ = std::max(progress_, std::min(1.0, (ended_ + fraction) / files_));
+    send(runningEntry(), false);
+}
+
+void DesktopReport::fileEnded(bool converted)
+{
+    if (!running_ || ended_ >= files_)
+        return;
+    ++ended_;
+    ++(converted ? converted_ : failed_);
+    progress_ = std::max(progress_, double(ended_) / files_);
+    send(runningEntry(), false);
+}
+
+void DesktopReport::stopRequested()
+{
+    if (running_)
+        inhibitor_.release();
+}
+
+void DesktopReport::runEnded(bool stopped)
+{
+    if (!running_)
+        return;
+    running_ = false;
+    inhibitor_.release();
+    LauncherProgress::Entry entry;
+    entry.progress = progress_;
+    entry.count = files_ - ended_;
+    entry.urgent = failed_ > 0 && !windowActive_;
+    send(entry, true);
+    if (!windowActive_)
+        notifier_.notify(summary(stopped), body(converted_, failed_));
+}
+
+void DesktopReport::programEnding()
+{
+    inhibitor_.release();
+    running_ = false;
+    if (anyShown_ && (shown_.progressVisible || shown_.countVisible || shown_.urgent))
+        send(LauncherProgress::Entry{shown_.progress, false, 0, false, false}, true);
+}
+
+void DesktopReport::setWindowActive(bool active)
+{
+    windowActive_ = active;
+    // The call for attention has been heard.
+    if (active && anyShown_ && shown_.urgent) {
+        LauncherProgress::Entry entry = shown_;
+        entry.urgent = false;
+        send(entry, true);
+    }
+}
+
+LauncherProgress::Entry DesktopReport::runningEntry() const
+{
+    LauncherProgress::Entry entry;
+    entry.progress = progress_;
+    entry.progressVisible = true;
+    entry.count = files_ - ended_;
+    entry.countVisible = true;
+    return entry;
+}
+
+void DesktopReport::send(const LauncherProgress::Entry& entry, bool now)
+{
+    if (anyShown_ && entry == shown_)
+        return;
+    const qint64 at = clock_.elapsedMs();
+    if (!now && anyShown_ && at - shownAt_ < MinIntervalMs)
+        return;
+    launcher_.update(entry);
+    shown_ = entry;
+    anyShown_ = true;
+    shownAt_ = at;
+}

@@ -1,0 +1,678 @@
+#!/usr/bin/python3
+"""Runs Quorvane on a private X server with a private session bus and a private system bus, and
+checks what the desktop around the window hears of a run of two files converted by the real
+ffmpeg:
+
+- logind (python3-dbusmock's template) holds exactly one inhibitor during a run, and none after
+  the run, after Escape and after the window is closed;
+- the launcher entry's progress rises from 0 to 1, with values strictly between the files'
+  boundaries while each file converts, at most a few signals a second;
+- the notification server (python3-dbusmock's template) is sent one notification at the end
+  while another window has the focus, with the counts in its body, and none while Quorvane's
+  window is active; its default action brings the window back;
+- where a desktop portal runs, the hold goes through it (suspend and idle) and logind is not
+  asked;
+- with nobody on the buses, a run converts as before.
+
+Usage: desktop_run.py <path to quorvane>
+Exits 77 (skipped) when Xvfb, dbus-daemon, xdotool, xmessage, xwininfo, the AT-SPI bus launcher,
+pyatspi, python3-dbusmock or ffmpeg are missing.
+"""
+
+import ctypes
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
+APP_URI = "application://quorvane.desktop"
+MOCK = "org.freedesktop.DBus.Mock"
+PORTAL = "org.freedesktop.portal.Desktop"
+PORTAL_PATH = "/org/freedesktop/portal/desktop"
+PORTAL_INHIBIT = "org.freedesktop.portal.Inhibit"
+SECONDS_PER_FILE = 90  # of video: a few seconds of converting each on a loaded machine
+
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%s</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+def skip(reason):
+    print("SKIP: " + reason)
+    sys.exit(SKIP)
+
+
+def end_group(process):
+    """Ends a process we started in its own session, with everything it started."""
+    if process is None or process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait(timeout=5)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+
+def wait_for(what, probe, seconds=30, step=0.1):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(step)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Processes:
+    """Every process the test starts, ended in reverse order."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, args, **kwargs):
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(args, start_new_session=True, **kwargs)
+        self.started.append(process)
+        return process
+
+    def end(self, process):
+        end_group(process)
+        if process in self.started:
+            self.started.remove(process)
+
+    def end_all(self):
+        for process in reversed(self.started):
+            end_group(process)
+        self.started = []
+
+
+def start_xvfb(processes):
+    for _ in range(10):
+        number = random.randint(100, 999)
+        if os.path.exists("/tmp/.X%d-lock" % number) or \
+                os.path.exists("/tmp/.X11-unix/X%d" % number):
+            continue
+        read_end, write_end = os.pipe()
+        xvfb = processes.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end),
+                                "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
+                               pass_fds=[write_end])
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()  # written once the server takes connections
+        if display:
+            return ":" + display
+        processes.end(xvfb)
+    skip("Xvfb did not start")
+
+
+def start_bus(processes, folder):
+    """A private bus daemon; returns its address."""
+    os.makedirs(folder)
+    config = os.path.join(folder, "bus.conf")
+    with open(config, "w") as f:
+        f.write(BUS_CONFIG % folder)
+    read_end, write_end = os.pipe()
+    processes.start(["dbus-daemon", "--config-file=" + config, "--nofork",
+                     "--print-address=%d" % write_end], pass_fds=[write_end])
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        address = pipe.readline().strip()
+    if not address:
+        raise AssertionError("a private bus daemon did not start")
+    return address
+
+
+def make_inputs(folder):
+    """Two FLV files of SECONDS_PER_FILE seconds each (one made, one copied)."""
+    first = os.path.join(folder, "first.flv")
+    subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                    "testsrc=duration=%d:size=640x480:rate=25" % SECONDS_PER_FILE,
+                    "-f", "lavfi", "-i", "sine=duration=%d" % SECONDS_PER_FILE, "-shortest",
+                    "-c:v", "flv1", "-c:a", "adpcm_swf", "-ar", "22050", first],
+                   check=True, timeout=240)
+    second = os.path.join(folder, "second.flv")
+    shutil.copyfile(first, second)
+    return [first, second]
+
+
+def valid_mpeg(path):
+    probe = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "format=format_name",
+                            "-of", "default=nw=1:nk=1", path], capture_output=True, text=True)
+    return probe.returncode == 0 and "mpeg" in probe.stdout
+
+
+def send_window_close(display, window):
+    """Asks the window to close as a window manager would (WM_DELETE_WINDOW)."""
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(Event)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise AssertionError("cannot open the display " + display)
+    event = Event()
+    event.client.type = 33  # ClientMessage
+    event.client.window = window
+    event.client.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(connection)
+    x11.XCloseDisplay(connection)
+
+
+def listen(out_path):
+    """Writes every launcher entry Update on the session bus as a JSON line, with the time."""
+    import dbus
+    import dbus.mainloop.glib
+    from gi.repository import GLib
+
+    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+    bus = dbus.SessionBus()
+    out = open(out_path, "a", buffering=1)
+
+    def update(uri, properties, path=None, sender=None):
+        entry = {"t": time.monotonic(), "uri": str(uri), "path": str(path)}
+        for key, value in properties.items():
+            entry[str(key)] = bool(value) if isinstance(value, dbus.Boolean) else \
+                float(value) if isinstance(value, dbus.Double) else int(value)
+        out.write(json.dumps(entry) + "\n")
+
+    bus.add_signal_receiver(update, signal_name="Update",
+                            dbus_interface="com.canonical.Unity.LauncherEntry",
+                            path_keyword="path", sender_keyword="sender")
+    out.write(json.dumps({"ready": True}) + "\n")
+    GLib.MainLoop().run()
+
+
+class Desktop:
+    """The mocks on the private buses, asked through python-dbus."""
+
+    def __init__(self, processes, session, system):
+        import dbus
+        self.dbus = dbus
+        self.processes = processes
+        self.session_address = session
+        self.system_address = system
+        self.session = dbus.bus.BusConnection(session)
+        self.system = dbus.bus.BusConnection(system)
+        self.mocks = []
+
+    def start_mocks(self):
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.session_address,
+                   DBUS_SYSTEM_BUS_ADDRESS=self.system_address)
+        self.mocks = [
+            self.processes.start([sys.executable, "-m", "dbusmock", "--system", "--template",
+                                  "logind"], env=env),
+            self.processes.start([sys.executable, "-m", "dbusmock", "--template",
+                                  "notification_daemon"], env=env),
+        ]
+        wait_for("logind's mock", lambda: self.system.name_has_owner("org.freedesktop.login1"))
+        wait_for("the notification server's mock",
+                 lambda: self.session.name_has_owner("org.freedesktop.Notifications"))
+
+    def start_portal(self):
+        """A desktop portal whose Inhibit makes a request object that Close ends."""
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.session_address)
+        self.mocks.append(self.processes.start(
+            [sys.executable, "-m", "dbusmock", PORTAL, PORTAL_PATH, PORTAL_INHIBIT],
+            env=env))
+        wait_for("the portal's mock", lambda: self.session.name_has_owner(PORTAL))
+        self.portal().AddMethod(
+            PORTAL_INHIBIT, "Inhibit", "sua{sv}", "o",
+            "path = '%s/request/1_1/' + args[2]['handle_token']\n"
+            "self.AddObject(path, 'org.freedesktop.portal.Request', {}, "
+            "[('Close', '', '', '')])\n"
+            "ret = dbus.ObjectPath(path)" % PORTAL_PATH, dbus_interface=MOCK)
+
+    def portal(self):
+        return self.session.get_object(PORTAL, PORTAL_PATH)
+
+    def portal_holds(self):
+        """The portal's Inhibit calls, each with whether its request was closed since."""
+        holds = []
+        for _, method, args in self.portal().GetCalls(dbus_interface=MOCK):
+            if method != "Inhibit":
+                continue
+            path = "%s/request/1_1/%s" % (PORTAL_PATH, args[2]["handle_token"])
+            request = self.session.get_object(PORTAL, path)
+            closed = any(m == "Close" for _, m, _ in request.GetCalls(dbus_interface=MOCK))
+            holds.append((str(args[0]), int(args[1]), str(args[2]["reason"]), closed))
+        return holds
+
+    def stop_mocks(self):
+        for mock in self.mocks:
+            self.processes.end(mock)
+        self.mocks = []
+
+    def inhibitors(self):
+        manager = self.system.get_object("org.freedesktop.login1", "/org/freedesktop/login1")
+        return [tuple(str(v) if isinstance(v, self.dbus.String) else int(v) for v in i)
+                for i in manager.ListInhibitors(dbus_interface="org.freedesktop.login1.Manager")]
+
+    def notifications_object(self):
+        return self.session.get_object("org.freedesktop.Notifications",
+                                       "/org/freedesktop/Notifications")
+
+    def notifications(self):
+        """The Notify calls the server has had: (app, replaces, icon, summary, body, actions,
+        hints, timeout)."""
+        calls = self.notifications_object().GetCalls(dbus_interface=MOCK)
+        return [args for _, method, args in calls if method == "Notify"]
+
+    def clear_notifications(self):
+        self.notifications_object().ClearCalls(dbus_interface=MOCK)
+
+    def invoke_default_action(self, notification_id):
+        self.notifications_object().EmitSignal(
+            "org.freedesktop.Notifications", "ActionInvoked", "us",
+            [self.dbus.UInt32(notification_id), "default"],
+            dbus_interface=MOCK)
+
+
+class Launcher:
+    """The launcher entry's signals as the listener wrote them."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def entries(self):
+        with open(self.path) as f:
+            return [e for e in map(json.loads, f) if "ready" not in e]
+
+    def mark(self):
+        return len(self.entries())
+
+
+class Window:
+    """Quorvane's main window, driven through the accessibility bus and the X server."""
+
+    def __init__(self, pyatspi, process, display):
+        self.pyatspi = pyatspi
+        self.process = process
+        self.display = display
+        self.app = wait_for("Quorvane on the accessibility bus", self.find_app)
+        self.frame = wait_for("the main window", self.find_frame)
+        self.xid = int(wait_for("the main window's X id", self.find_xid).split()[0])
+
+    def find_app(self):
+        if self.process.poll() is not None:
+            raise AssertionError("Quorvane ended early with %d" % self.process.returncode)
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            # An earlier Quorvane may linger on the bus a while after its end.
+            if app is not None and app.name.lower() == "quorvane" and app.childCount and \
+                    app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def windows(self):
+        return [w for w in (self.app.getChildAtIndex(i) for i in range(self.app.childCount))
+                if w is not None]
+
+    def find_frame(self):
+        for w in self.windows():
+            if w.getRoleName() == "frame" and w.name == "Quorvane":
+                return w
+        return None
+
+    def find_xid(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.process.pid)], capture_output=True, text=True,
+                               env=dict(os.environ, DISPLAY=self.display))
+        return found.stdout.strip()
+
+    def walk(self, node):
+        yield node
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield from self.walk(child)
+
+    def press(self, node):
+        action = node.queryAction()
+        names = [action.getName(i).lower() for i in range(action.nActions)]
+        for wanted in ("press", "click"):
+            if wanted in names:
+                action.doAction(names.index(wanted))
+                return
+        raise AssertionError("%r cannot be pressed: %s" % (node.name, names))
+
+    def start(self):
+        buttons = [n for n in self.walk(self.frame)
+                   if n.getRoleName() == "push button" and n.name == "Start Converting"]
+        if len(buttons) != 1:
+            raise AssertionError("found %d 'Start Converting' buttons" % len(buttons))
+        self.press(buttons[0])
+
+    def closing_message(self, seconds=120):
+        """Waits for the closing message; returns its text, leaving it open."""
+        dialog = wait_for("the closing message", lambda: next(
+            (w for w in self.windows() if w.name != "Quorvane" or w.getRoleName() != "frame"),
+            None), seconds)
+        texts = [n.name for n in self.walk(dialog) if n.getRoleName() == "label" and n.name]
+        return dialog, " ".join(texts)
+
+    def answer(self, dialog):
+        buttons = [n for n in self.walk(dialog) if n.getRoleName() == "push button"]
+        if len(buttons) != 1:
+            raise AssertionError("the message has %d buttons" % len(buttons))
+        self.press(buttons[0])
+        wait_for("the message to close", lambda: len(self.windows()) == 1, 10)
+
+    def active(self):
+        return self.frame.getState().contains(self.pyatspi.STATE_ACTIVE)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool"] + list(args), check=True, timeout=10,
+                       env=dict(os.environ, DISPLAY=self.display))
+
+    def stacking(self):
+        """The windows on the root, topmost first."""
+        tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True,
+                              text=True, check=True, env=dict(os.environ, DISPLAY=self.display))
+        return [int(line.split()[0], 16) for line in tree.stdout.splitlines()
+                if line.strip().startswith("0x")]
+
+    def focus(self, xid=None):
+        self.xdotool("windowfocus", "--sync", str(xid or self.xid))
+
+
+class Checks:
+    def __init__(self):
+        self.failures = []
+
+    def check(self, condition, message):
+        if not condition:
+            self.failures.append(message)
+        return condition
+
+    def step(self, what, run):
+        print("-- " + what, flush=True)
+        try:
+            run()
+        except AssertionError as error:
+            self.failures.append("%s: %s" % (what, error))
+        except Exception as error:  # a bus error or a vanished node fails the step only
+            self.failures.append("%s: %s: %s" % (what, type(error).__name__, error))
+
+
+def watch_run(desktop, window, seconds=120):
+    """Samples logind's inhibitors until the closing message shows; returns the counts seen,
+    the inhibitors themselves, the message and its text."""
+    counts = []
+    held = []
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if len(window.windows()) > 1:
+            dialog, text = window.closing_message(5)
+            return counts, held, dialog, text
+        if desktop is not None:
+            now = desktop.inhibitors()
+            counts.append(len(now))
+            held.extend(i for i in now if i not in held)
+        time.sleep(0.1)
+    raise AssertionError("the run did not end within %d s" % seconds)
+
+
+def check_progress(checks, entries, files):
+    """The launcher entries of one run of `files` files."""
+    check = checks.check
+    if not check(len(entries) >= 3, "too few launcher updates: %s" % entries):
+        return
+    check(all(e["uri"] == APP_URI for e in entries), "every update is for " + APP_URI)
+    values = [e["progress"] for e in entries]
+    check(all(a <= b for a, b in zip(values, values[1:])),
+          "the progress never goes back: %s" % values)
+    check(values[0] == 0.0 and values[-1] == 1.0, "the progress goes from 0 to 1: %s" % values)
+    for i in range(files):
+        low, high = i / files, (i + 1) / files
+        check(any(low < v < high for v in values),
+              "values strictly inside file %d's share (%g..%g): %s" % (i + 1, low, high, values))
+    check(all(e["progress-visible"] for e in entries[:-1]) and
+          not entries[-1]["progress-visible"], "the progress shows during the run only")
+    check(entries[0]["count"] == files and entries[-1]["count"] == 0,
+          "the count goes from %d to 0: %s" % (files, [e["count"] for e in entries]))
+    check(not entries[-1]["count-visible"], "the count is hidden at the end")
+    seconds = entries[-1]["t"] - entries[0]["t"]
+    busiest = max(sum(1 for f in entries if e["t"] <= f["t"] < e["t"] + 1.0) for e in entries)
+    print("MEASURED: progress %s" % " ".join("%.3f" % v for v in values))
+    print("MEASURED: %d launcher updates over %.2f s (%.2f a second), at most %d in any second"
+          % (len(entries), seconds, len(entries) / max(seconds, 0.001), busiest))
+    check(busiest <= 5, "at most a few updates a second, not %d" % busiest)
+
+
+def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, display, checks):
+    check = checks.check
+    outputs = [os.path.splitext(p)[0] + ".mpg" for p in inputs]
+
+    desktop.start_mocks()
+    quorvane = processes.start([program] + inputs, env=env)
+    window = Window(pyatspi, quorvane, display)
+    other = processes.start(["xmessage", "-name", "other", "-geometry", "+300+300",
+                             "another window"], env=env)
+    other_xid = wait_for("the other window", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--classname", "^other$"], capture_output=True,
+        text=True, env=env).stdout.strip()).split()[0]
+
+    def run_elsewhere():
+        window.focus(other_xid)
+        wait_for("Quorvane's window to be inactive", lambda: not window.active(), 10)
+        desktop.clear_notifications()
+        mark = launcher.mark()
+        started = time.monotonic()
+        window.start()
+        counts, held, dialog, text = watch_run(desktop, window)
+        print("MEASURED: the run took %.1f s" % (time.monotonic() - started))
+        check(1 in counts and max(counts) == 1,
+              "exactly one inhibitor during the run, sampled: %s" % sorted(set(counts)))
+        check(held == [("sleep:idle", "Quorvane", "Converting 2 files", "block", 1000, 123456)],
+              "the inhibitor: %s" % held)
+        check(desktop.inhibitors() == [], "no inhibitor once the closing message shows")
+        check(text.startswith("Done."), "the closing message: %r" % text)
+        sent = desktop.notifications()
+        if check(len(sent) == 1, "one notification at the end, not %d" % len(sent)):
+            app, _, icon, summary, body, actions, hints, _ = sent[0]
+            check(summary == "Conversion finished", "summary %r" % summary)
+            check(body == "2 files converted", "body %r" % body)
+            check(icon == "quorvane" and hints.get("desktop-entry") == "quorvane",
+                  "icon %r and desktop entry %r" % (icon, hints.get("desktop-entry")))
+            check(app == "Quorvane" and "default" in actions[::2],
+                  "app %r, actions %r" % (app, actions))
+        window.answer(dialog)
+        check_progress(checks, launcher.entries()[mark:], len(inputs))
+        check(not launcher.entries()[-1]["urgent"], "no call for attention without failures")
+        for path in outputs:
+            check(valid_mpeg(path), "%s is a valid MPEG" % path)
+
+        # The notification's default action brings the window forward. Without a window
+        # manager the server may refuse it the focus; the stacking order shows the raise.
+        window.xdotool("windowraise", other_xid)
+        wait_for("the other window on top", lambda: window.stacking().index(int(other_xid)) <
+                 window.stacking().index(window.xid), 10)
+        desktop.invoke_default_action(1)
+        wait_for("the window to come forward", lambda: window.stacking().index(window.xid) <
+                 window.stacking().index(int(other_xid)), 10)
+    checks.step("a run while another window has the focus", run_elsewhere)
+
+    def run_active():
+        window.focus()
+        wait_for("Quorvane's window to be active", window.active, 10)
+        desktop.clear_notifications()
+        window.start()
+        counts, _, dialog, _ = watch_run(desktop, window)
+        check(max(counts, default=0) == 1, "one inhibitor during the run: %s" % set(counts))
+        check(desktop.inhibitors() == [], "no inhibitor after the run")
+        check(desktop.notifications() == [], "no notification while the window is active: %s"
+              % desktop.notifications())
+        window.answer(dialog)
+    checks.step("a run in the active window", run_active)
+
+    def escape():
+        window.focus()
+        window.start()
+        wait_for("the inhibitor", lambda: len(desktop.inhibitors()) == 1, 30)
+        window.xdotool("key", "--window", str(window.xid), "Escape")
+        wait_for("the inhibitor to go after Escape", lambda: desktop.inhibitors() == [], 5)
+        dialog, text = window.closing_message(30)
+        check(text.startswith("Stopped."), "the closing message: %r" % text)
+        check(desktop.inhibitors() == [], "no inhibitor after Escape")
+        window.answer(dialog)
+        entries = launcher.entries()
+        check(not entries[-1]["progress-visible"], "the progress is hidden after Escape")
+    checks.step("Escape during a run", escape)
+
+    def close():
+        window.start()
+        wait_for("the inhibitor", lambda: len(desktop.inhibitors()) == 1, 30)
+        send_window_close(display, window.xid)
+        quorvane.wait(10)
+        wait_for("the inhibitor to go with the window", lambda: desktop.inhibitors() == [], 5)
+    checks.step("closing the window during a run", close)
+    processes.end(quorvane)
+    processes.end(other)
+    desktop.stop_mocks()
+
+    def through_the_portal():
+        desktop.start_mocks()
+        desktop.start_portal()
+        quorvane = processes.start([program] + inputs, env=env)
+        window = Window(pyatspi, quorvane, display)
+        window.start()
+        counts, _, dialog, text = watch_run(desktop, window)
+        check(text.startswith("Done."), "the closing message: %r" % text)
+        check(counts and max(counts) == 0, "logind is not asked while the portal answers")
+        check(desktop.portal_holds() == [("", 4 | 8, "Converting 2 files", True)],
+              "one hold on suspend and idle through the portal, closed at the end: %s"
+              % desktop.portal_holds())
+        window.answer(dialog)
+        processes.end(quorvane)
+        desktop.stop_mocks()
+    checks.step("a run where the desktop portal runs", through_the_portal)
+
+    def nobody_listening():
+        for path in outputs:
+            if os.path.exists(path):
+                os.remove(path)
+        again = processes.start([program] + inputs, env=env)
+        bare = Window(pyatspi, again, display)
+        bare.start()
+        _, _, dialog, text = watch_run(None, bare)
+        check(text.startswith("Done.") and "failed" not in text,
+              "the closing message with nobody on the buses: %r" % text)
+        bare.answer(dialog)
+        for path in outputs:
+            check(valid_mpeg(path), "%s is a valid MPEG with nobody on the buses" % path)
+        processes.end(again)
+    checks.step("a run with nobody on the buses", nobody_listening)
+
+
+def main(program):
+    for tool in ("Xvfb", "dbus-daemon", "xdotool", "xmessage", "xwininfo", "ffmpeg", "ffprobe"):
+        if shutil.which(tool) is None:
+            skip(tool + " is not installed (apt-get install xvfb dbus-daemon xdotool x11-utils"
+                 " ffmpeg)")
+    if not any(os.access(p, os.X_OK) for p in BUS_LAUNCHERS):
+        skip("at-spi-bus-launcher is not installed (apt-get install at-spi2-core)")
+    try:
+        import dbus  # noqa: F401
+        import dbusmock  # noqa: F401
+        from gi.repository import GLib  # noqa: F401
+    except ImportError as error:
+        skip("%s (apt-get install python3-dbusmock)" % error)
+    try:
+        import pyatspi  # noqa: F401  (only checks it is there: it reads the bus on import)
+    except ImportError:
+        skip("pyatspi is not installed (apt-get install python3-pyatspi)")
+
+    processes = Processes()
+    checks = Checks()
+    with tempfile.TemporaryDirectory() as work:
+        try:
+            inputs = make_inputs(work)
+            display = start_xvfb(processes)
+            session = start_bus(processes, os.path.join(work, "session"))
+            system = start_bus(processes, os.path.join(work, "system"))
+            os.environ.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=session,
+                              DBUS_SYSTEM_BUS_ADDRESS=system)
+            launcher_path = next(p for p in BUS_LAUNCHERS if os.access(p, os.X_OK))
+            processes.start([launcher_path, "--launch-immediately"])
+            time.sleep(1)
+            import pyatspi
+
+            config = os.path.join(work, "config")
+            os.makedirs(os.path.join(config, "Pellimor"))
+            with open(os.path.join(config, "Pellimor", "Quorvane.conf"), "w") as f:
+                # Results beside their inputs.
+                f.write("[Quorvane]\nOption1=False\nOption2=True\n")
+            env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=config,
+                       BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
+
+            entries = os.path.join(work, "launcher.jsonl")
+            open(entries, "w").close()
+            processes.start([sys.executable, os.path.abspath(__file__), "--listen", entries],
+                            stdout=None, stderr=None)
+            launcher = Launcher(entries)
+            with open(entries) as f:
+                wait_for("the launcher listener", lambda: f.read(), 10)
+
+            desktop = Desktop(processes, session, system)
+            scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, display,
+                      checks)
+        finally:
+            processes.end_all()
+
+    for failure in checks.failures:
+        print("FAIL: " + failure)
+    if checks.failures:
+        return 1
+    print("PASS: inhibitor, launcher progress and notification as the desktop sees them")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--listen":
+        listen(sys.argv[2])
+        sys.exit(0)
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(sys.argv[1]))
