@@ -4,6 +4,8 @@
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/pointerimages.h"
 #include "platform/posix/coreeventpump.h"
+#include "platform/posix/endsignals.h"
+#include "platform/posix/homefolder.h"
 #include "platform/posix/immediateexit.h"
 #include "platform/posix/posixchildprocess.h"
 #include "platform/posix/systemclock.h"
@@ -16,6 +18,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <vector>
 
 namespace
 {
@@ -53,7 +57,15 @@ int main(int argc, char* argv[])
     if (commandLine.action != CommandLine::Action::Run)
         return PrintCommandLineAnswer(commandLine);
 
-    QApplication app(argc, argv);
+    // Before anything reads the environment or starts a thread.
+    SetHomeFromPasswordDatabase();
+    // Qt sees only its own options: a file named "-reverse" after "--" stays a file.
+    std::vector<char*> qtArgv{argv[0]};
+    for (const int i : commandLine.qtOptions)
+        qtArgv.push_back(argv[i + 1]);
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArgv.size()) - 1;
+    QApplication app(qtArgc, qtArgv.data());
     QApplication::setOrganizationName(QStringLiteral("Pellimor"));
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setDesktopFileName(QStringLiteral("quorvane"));
@@ -73,6 +85,8 @@ int main(int argc, char* argv[])
 
     SettingsStore settings;
     Form1 form(services, settings, QCoreApplication::applicationDirPath());
+    // A signal, or losing the display, ends the program as closing the window does.
+    EndSignals endSignals([&form] { form.conversion().EndNow(); });
     MainWindow window(form);
     dialogs.setOwner(&window);
     styleSheets.setWindow(&window);

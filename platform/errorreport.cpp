@@ -1,12 +1,15 @@
 #include "platform/errorreport.h"
 
+#include "platform/displaytext.h"
+
 namespace ErrorReport
 {
 
 QString text(const QString& description, const QString& location, int line)
 {
-    return description + QStringLiteral("\r\n") + location + QStringLiteral("at line ") +
-           QString::number(line) + QStringLiteral("\r\r") +
+    // The description may quote a path.
+    return DisplayText(description) + QStringLiteral("\r\n") + location +
+           QStringLiteral("at line ") + QString::number(line) + QStringLiteral("\r\r") +
            QStringLiteral("Please email screenshot of this message to ") +
            QLatin1String(SupportAddress);
 }

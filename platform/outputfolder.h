@@ -24,9 +24,16 @@ class OutputFolder
     // True while the folder at path() is still the one held open.
     bool stillAtItsPath() const;
 
+    // The folder's identity (device and inode), as opened.
+    const FileSystem::FileId& id() const { return id_; }
+
     // Creates a new, empty file named prefix + random letters + suffix in the folder, never
-    // over anything (nor through a link). Returns the name, or the empty text with *error set.
+    // over anything (nor through a link), and holds it locked until it is renamed or removed
+    // here, or this object goes. Returns the name, or the empty text with *error set.
     QString createUniqueFile(const QString& prefix, const QString& suffix, int* error);
+    // Deletes the files createUniqueFile(prefix, ...) made that no living process holds: those
+    // of a program that was killed. Returns how many went.
+    int removeLeftovers(const QString& prefix);
     // The size of the regular file of that name in the folder, or -1.
     qint64 fileSize(const QString& name) const;
     // Renames the file `from` over `to`, both in the folder, in one step. Returns 0 or the errno.
@@ -35,7 +42,10 @@ class OutputFolder
     void remove(const QString& name);
 
   private:
+    void release();
+
     int fd_ = -1;
+    int held_ = -1; // holds the lock on the file createUniqueFile made
     int error_ = 0;
     QString path_;
     FileSystem::FileId id_;
