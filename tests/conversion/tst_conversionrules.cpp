@@ -300,9 +300,12 @@ class TestConversionRules : public QObject
             << 1 << QStringList{"/v/a.flv"} << "Done.\r\n1 of 1 file failed:\r\n/v/a.flv";
         QTest::newRow("two of five") << 5 << QStringList{"/v/a.flv", "/v/b.flv"}
                                      << "Done.\r\n2 of 5 files failed:\r\n/v/a.flv\r\n/v/b.flv";
-        QTest::newRow("control characters shown as ?")
+        QTest::newRow("control characters shown escaped")
             << 2 << QStringList{"/v/a\nb\tc.flv"}
-            << "Done.\r\n1 of 2 files failed:\r\n/v/a?b?c.flv";
+            << "Done.\r\n1 of 2 files failed:\r\n/v/a\\u000Ab\\u0009c.flv";
+        QTest::newRow("a right-to-left override shown escaped")
+            << 1 << QStringList{QString("/v/report") + QChar(0x202E) + "gpj.flv: reason"}
+            << "Done.\r\n1 of 1 file failed:\r\n/v/report\\u202Egpj.flv: reason";
         QStringList twenty;
         QString twentyText = "Done.\r\n20 of 30 files failed:";
         for (int i = 1; i <= 20; ++i) {
