@@ -101,6 +101,7 @@ void ConversionRun::PushButton2_Click(const QStringList& rows)
     guard_ = std::move(guard);
     queued_.record(rows_);
     written_.clear();
+    swept_.clear();
     failures_.clear();
     next_ = 0;
     converted_ = 0;
@@ -190,6 +191,8 @@ ConversionRun::FileOutcome ConversionRun::startFile(int i)
 
     g.step(MakeTemporaryFile, [&] {
         folder_ = std::make_unique<OutputFolder>(FolderOfPath(outputPath_));
+        if (folder_->ok() && swept_.insert(folder_->id()).second)
+            folder_->removeLeftovers(QLatin1String(TemporaryPrefix));
         temporary_ = folder_->createUniqueFile(QLatin1String(TemporaryPrefix),
                                                QLatin1Char('.') + extension, &error);
     });

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <set>
 
 class ChildProcess;
 class Dialogs;
@@ -92,4 +93,6 @@ class ConversionRun : public QObject
     QString outputPath_;
     std::unique_ptr<OutputFolder> folder_; // the output's folder, held while ffmpeg writes
     QString temporary_;                    // the temporary file's name in it
+    // Output folders already rid of the leftovers of killed programs in this run.
+    std::set<FileSystem::FileId> swept_;
 };
