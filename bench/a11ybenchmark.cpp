@@ -57,16 +57,6 @@ int A11yBenchmark(const BenchOptions& options)
         stalls.push_back(stall);
     }
     report(bridge ? "rows_50k_bridge_on_ms" : "rows_50k_bridge_off_ms", median(queueMs), "ms");
-    {
-        bench.click("PushButton7");
-        settle();
-        QStringList paths = BenchTree::files(tree).mid(0, BenchTree::FlvFiles);
-        const double start = nowMs();
-        for (const QString& path : std::as_const(paths))
-            bench.form().queue().AddPath(path);
-        settle();
-        report(bridge ? "rows_50k_direct_on_ms" : "rows_50k_direct_off_ms", nowMs() - start, "ms");
-    }
     report(bridge ? "ui_stall_bridge_on_ms" : "ui_stall_bridge_off_ms", median(stalls), "ms");
     return 0;
 }
