@@ -14,8 +14,12 @@ Form1::Form1(Services services, Settings& settings, QString programFolder)
       folderAdder_(services.dialogs, settings, services.events, state_, queue_, appTitle_),
       dropAdder_(services.dialogs, services.events, queue_),
       outputOptions_(settings, services.dialogs, state_),
-      conversion_(services.dialogs, services.child, state_, state_, appTitle_)
+      conversion_(services.dialogs, services.child, state_, state_, appTitle_),
+      settingsNotice_(services.dialogs, appTitle_)
 {
+    outputOptions_.onNotSaved([this](const QString& path, const QString& reason) {
+        settingsNotice_.notSaved(path, reason);
+    });
     connect(&state_, &FormState::option1Clicked, this, [this] { outputOptions_.Option1_Click(); });
     connect(&state_, &FormState::option2Clicked, this, [this] { outputOptions_.Option2_Click(); });
     connect(&state_, &FormState::text1Changed, this, [this] { outputOptions_.Text1_Change(); });

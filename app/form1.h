@@ -5,6 +5,7 @@
 #include "app/listevents.h"
 #include "app/listmodel.h"
 #include "app/pointercues.h"
+#include "app/settingsnotice.h"
 #include "conversion/conversionrun.h"
 #include "conversion/outputoptions.h"
 #include "filelist/dialogadder.h"
@@ -64,4 +65,5 @@ class Form1 : public QObject
     DropAdder dropAdder_;
     OutputOptions outputOptions_;
     ConversionRun conversion_;
+    SettingsNotice settingsNotice_;
 };

@@ -3,6 +3,8 @@
 #include "platform/apperror.h"
 #include "platform/filesystem.h"
 #include "platform/pathcodec.h"
+#include "platform/settingsfileprobe.h"
+#include "platform/settingsnotsaved.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -17,10 +19,19 @@ const QString Organisation = QStringLiteral("Pellimor");
 const QString Application = QStringLiteral("Quorvane");
 const QString Section = QStringLiteral("Quorvane");
 
-AppError cannotWrite(const QString& fileName)
+// A file this large is no settings file of ours, and reading it whole at every access would
+// make every key typed wait for it.
+constexpr qint64 MaxFileBytes = 1024 * 1024;
+
+SettingsNotSaved cannotWrite(const QString& fileName)
 {
-    return AppError(AppError::PermissionDenied,
-                    QStringLiteral("Cannot write the settings file %1").arg(fileName));
+    QString reason = FileSystem::WhyNotWritable(fileName);
+    if (reason.isEmpty())
+        reason = QStringLiteral("the file could not be written");
+    return SettingsNotSaved(
+        AppError(AppError::PermissionDenied,
+                 QStringLiteral("Cannot write the settings file %1").arg(fileName)),
+        fileName, reason);
 }
 
 // QSettings writes a text as UTF-8, which turns escaped bytes (U+DC80..U+DCFF) into
@@ -87,9 +98,25 @@ bool SettingsStore::usable() const
     return FileSystem::IsRegularOrMissing(path_);
 }
 
+bool SettingsStore::tooLarge()
+{
+    if (FileSystem::RegularFileSize(path_) <= MaxFileBytes)
+        return false;
+    // Told once, at the first read, as a damaged value is; then the defaults hold and the file
+    // is left as it is.
+    if (!toldTooLarge_) {
+        toldTooLarge_ = true;
+        throw AppError(AppError::InvalidFileFormat,
+                       QStringLiteral("The settings file %1 is larger than 1 MiB: it is neither "
+                                      "read nor written")
+                           .arg(path_));
+    }
+    return true;
+}
+
 QString SettingsStore::Get(const QString& key, const QString& defaultValue)
 {
-    if (!usable())
+    if (!usable() || tooLarge())
         return defaultValue;
     auto store = openStore(fileName_);
     store->beginGroup(Section);
@@ -103,6 +130,8 @@ void SettingsStore::Save(const QString& key, const QString& value)
 {
     if (!usable())
         throw cannotWrite(path_);
+    if (tooLarge())
+        return;
     auto store = openStore(fileName_);
     store->beginGroup(Section);
     // The load step stores back what it has just read; rewriting (and flushing to disk) an
@@ -123,7 +152,9 @@ void SettingsStore::Save(const QString& key, const QString& value)
     case QSettings::AccessError:
         throw cannotWrite(store->fileName());
     case QSettings::FormatError:
-        throw AppError(AppError::PermissionDenied,
-                       QStringLiteral("The settings file %1 is damaged").arg(store->fileName()));
+        throw SettingsNotSaved(
+            AppError(AppError::PermissionDenied,
+                     QStringLiteral("The settings file %1 is damaged").arg(store->fileName())),
+            store->fileName(), QStringLiteral("the file is damaged"));
     }
 }

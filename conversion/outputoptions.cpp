@@ -5,6 +5,7 @@
 #include "platform/folderpicker.h"
 #include "platform/guardedroutine.h"
 #include "platform/settings.h"
+#include "platform/settingsnotsaved.h"
 
 #include <exception>
 
@@ -28,8 +29,11 @@ void OutputOptions::saveQuietly(const QString& key, const QString& value)
 {
     try {
         settings_.Save(key, value);
+    } catch (const SettingsNotSaved& error) {
+        if (tellNotSaved_)
+            tellNotSaved_(error.path(), error.reason());
     } catch (const std::exception&) {
-        // Nothing is reported here; the next change or the next start tries again.
+        // Nothing more to tell; the next change or the next start tries again.
     }
 }
 
