@@ -2,10 +2,6 @@
 
 #include <QString>
 
-// The product title, also the window caption; the application title is this, shortened.
-// One word leaves nothing to cut, so the application title is the whole of it.
-inline constexpr const char* ProductTitle = "Quorvane";
-
 // The longest application title the system is given.
 inline constexpr int MaxAppTitleLength = 40;
 

@@ -3,6 +3,7 @@
 #include "filelist/dropadder.h"
 #include "platform/filesystem.h"
 #include "platform/pathcodec.h"
+#include "platform/pathhelpers.h"
 
 #include <QByteArray>
 
@@ -140,9 +141,13 @@ int PrintCommandLineAnswer(const CommandLine& commandLine)
 
 void QueueArguments(DropAdder& dropAdder, const QStringList& paths)
 {
+    dropAdder.addDropped(AbsolutePaths(paths, FileSystem::CurrentFolder()));
+}
+
+QStringList AbsolutePaths(const QStringList& paths, const QString& base)
+{
     // Not QFileInfo: it goes through the locale's codec and would lose the bytes of a name
     // that is not UTF-8. Only "./" in front is dropped; ".." is left for the kernel to follow.
-    const QString base = FileSystem::CurrentFolder();
     QStringList absolute;
     for (const QString& path : paths) {
         if (path.isEmpty())
@@ -163,7 +168,7 @@ void QueueArguments(DropAdder& dropAdder, const QStringList& paths)
         if (rest.isEmpty())
             absolute << base;
         else
-            absolute << (base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/')) + rest;
+            absolute << JoinPath(base, rest);
     }
-    dropAdder.ListView1_OLEDragDrop(absolute);
+    return absolute;
 }

@@ -37,3 +37,6 @@ int PrintCommandLineAnswer(const CommandLine& commandLine);
 // Queues the paths exactly as a drop on the list does, each made absolute against the current
 // folder first.
 void QueueArguments(DropAdder& dropAdder, const QStringList& paths);
+
+// The paths made absolute against `base` (the current folder); empty ones are dropped.
+QStringList AbsolutePaths(const QStringList& paths, const QString& base);

@@ -4,16 +4,9 @@
 
 #include <QStandardPaths>
 
-QString SpecialFolderPath(int n)
-{
-    if (n != SpecialFolder::Desktop)
-        return {};
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-}
-
 QString DesktopFolder()
 {
-    QString folder = SpecialFolderPath(SpecialFolder::Desktop);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (folder.isEmpty())
         throw AppError(AppError::InvalidProcedureCall,
                        QStringLiteral("Invalid procedure call or argument"));

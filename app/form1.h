@@ -4,10 +4,10 @@
 #include "app/formstate.h"
 #include "app/listevents.h"
 #include "app/listmodel.h"
+#include "app/outputoptions.h"
 #include "app/pointercues.h"
 #include "app/settingsnotice.h"
 #include "conversion/conversionrun.h"
-#include "conversion/outputoptions.h"
 #include "filelist/dialogadder.h"
 #include "filelist/dropadder.h"
 #include "filelist/folderadder.h"
@@ -20,7 +20,8 @@
 class Settings;
 
 // The main window's logic: its controls' state, the queue, and one entry point per control
-// event. The widgets only show this state and call these entry points.
+// event, named after the control and its event. The widgets only show this state and call
+// these entry points; below them every piece is named for what it does.
 class Form1 : public QObject
 {
     Q_OBJECT
@@ -30,26 +31,45 @@ class Form1 : public QObject
     FormState& controls() { return state_; }
     InputQueue& queue() { return queue_; }
     ListModel& list() { return model_; }
+    int selectedRow() const { return queue_.selected(); }
 
-    void Form_Load() { load_.Form_Load(); }
+    void Form_Load() { load_.load(); }
     // Closing the window ends the program at once; a running converter ends with it.
     void Form_Unload();
-
-    void PushButton1_Click() { dialogAdder_.PushButton1_Click(); }
-    void PushButton2_Click() { conversion_.PushButton2_Click(queue_.rows()); }
-    void PushButton3_Click() { folderAdder_.PushButton3_Click(); }
-    void PushButton4_Click() { outputOptions_.PushButton4_Click(); }
-    void PushButton7_Click() { listEvents_.PushButton7_Click(); }
-    void PushButton8_Click() { samples_.PushButton8_Click(queue_); }
     // Escape in the window: stops a run.
-    void Form_Escape() { conversion_.Stop(); }
+    void Form_Escape() { conversion_.stop(); }
+
+    void PushButton1_Click() { dialogAdder_.addPickedFiles(); }
+    void PushButton2_Click() { conversion_.start(queue_.rows()); }
+    void PushButton3_Click() { folderAdder_.addFolderTree(); }
+    void PushButton4_Click() { outputOptions_.chooseOutputFolder(); }
+    void PushButton7_Click() { listEvents_.clearList(); }
+    void PushButton8_Click() { samples_.loadSamples(queue_); }
+
+    // The list: `row` is the row under the pointer, InputQueue::NoRow for none.
+    void ListView1_KeyDown(int key) { listEvents_.keyPressed(key); }
+    void ListView1_DblClick() { listEvents_.removeSelectedRow(); }
+    void ListView1_MouseDown(int row) { listEvents_.press(row); }
+    void ListView1_MouseMove(int row) { listEvents_.carryTo(row); }
+    void ListView1_MouseUp() { listEvents_.endCarrying(); }
+    bool ListView1_OLEDragOver(bool hasLocalFiles) { return dropAdder_.acceptsDrop(hasLocalFiles); }
+    void ListView1_OLEDragDrop(const QStringList& paths) { dropAdder_.addDropped(paths); }
+    // The view's own selection moved (keys, a Ctrl+click, assistive tools).
+    void ListView1_SelectionChanged(int row) { queue_.setSelected(row); }
+
+    // The option buttons and the output folder box.
+    void optMPG_Click() { state_.chooseFormat(OutputFormat::Mpeg); }
+    void optAVI_Click() { state_.chooseFormat(OutputFormat::Avi); }
+    void Option1_Click() { state_.chooseSaveLocation(SaveLocation::Folder); }
+    void Option2_Click() { state_.chooseSaveLocation(SaveLocation::BesideInput); }
+    void Text1_Change(const QString& text) { state_.setOutputFolder(text); }
+
+    void pointerMoved(CueElement element) { PointerCue(state_, element); }
 
     ListEvents& listEvents() { return listEvents_; }
     DropAdder& dropAdder() { return dropAdder_; }
     ConversionRun& conversion() { return conversion_; }
     SampleFiles& samples() { return samples_; }
-
-    void pointerMoved(CueElement element) { PointerCue(state_, element); }
 
   private:
     ProgramExit& programExit_;

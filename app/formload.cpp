@@ -12,76 +12,62 @@
 #include "platform/desktop.h"
 #include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
+#include "platform/pathhelpers.h"
+#include "platform/programname.h"
 #include "platform/settings.h"
 
 namespace
 {
 
-// The step numbers the error report quotes.
+// The steps that can fail, by the line the error report quotes.
 enum Line {
     ApplyTheSkin = 100,
-    SetCaption = 102,
-    TestHandPointer = 104,
     LoadHandPointer = 106,
     OpenHomePage = 108,
     RecordSamples = 110,
-    AddColumn = 132,
-    SetColumnWidth = 134,
     RestoreOutputFolder = 136,
-    RestoreOption1 = 138,
-    RestoreOption2 = 140,
-    TestOption1 = 142,
-    EnableFrame2 = 144,
-    DisableFrame2 = 146,
+    RestoreSaveToFolder = 138,
+    RestoreSaveBesideInput = 140,
 };
+
+// The list's one column, in twips.
+constexpr int ColumnWidthTwips = 7000;
 
 } // namespace
 
-void FormLoad::Form_Load()
+void FormLoad::load()
 {
-    FormState& controls = state_;
-    Settings& settings = settings_;
     GuardedRoutine g(platform_.dialogs, QLatin1String(Location));
-
     g.step(ApplyTheSkin, [&] { ApplySkin(state_, platform_.styleSheets, programFolder_); });
-
     // The window takes its icon from the resources as it is built.
-    g.step(SetCaption, [&] {
-        controls.setCaption(QStringLiteral("Quorvane"));
-        controls.setAppTitle(ShortenedTitle(QLatin1String(ProductTitle)));
-    });
+    state_.setCaption(QLatin1String(ProgramName));
 
-    const QString handPointer = programFolder_ + QLatin1Char('/') + QLatin1String(HandPointerFile);
-    if (g.test(TestHandPointer, [&] { return FileSystem::PathExists(handPointer); }))
-        g.step(LoadHandPointer,
-               [&] { controls.setHandCursorImage(ReadPointerImage(handPointer)); });
+    const QString handPointer = JoinPath(programFolder_, QLatin1String(HandPointerFile));
+    if (FileSystem::PathExists(handPointer))
+        g.step(LoadHandPointer, [&] { state_.setHandCursorImage(ReadPointerImage(handPointer)); });
 
     g.step(OpenHomePage, [&] { openHomePageSometimes(); });
+    if (g.test(RecordSamples, [&] { return settings_.text(Setting::Snapshot).isEmpty(); }))
+        g.step(RecordSamples, [&] { samples_.recordSamples(); });
 
-    if (g.test(RecordSamples,
-               [&] { return settings.Get(QStringLiteral("Snapshot"), QString()).isEmpty(); }))
-        g.step(RecordSamples, [&] { samples_.BuildSampleSnapshot(); });
+    list_.addColumn(QLatin1String(ListModel::ColumnTitle));
+    list_.setColumnWidthTwips(1, ColumnWidthTwips);
+    restoreOutputOptions(g);
+}
 
-    g.step(AddColumn, [&] { list_.addColumn(QLatin1String(ListModel::ColumnTitle)); });
-    g.step(SetColumnWidth, [&] { list_.setColumnWidthTwips(1, 7000); });
-
+void FormLoad::restoreOutputOptions(GuardedRoutine& g)
+{
     // Setting these raises their change and click handlers, which store the same values back.
-    g.step(RestoreOutputFolder, [&] {
-        controls.setText1(settings.Get(QStringLiteral("Output Folder"), DesktopFolder()));
+    g.step(RestoreOutputFolder,
+           [&] { state_.setOutputFolder(settings_.text(Setting::OutputFolder, DesktopFolder())); });
+    g.step(RestoreSaveToFolder, [&] {
+        state_.setLocationSelected(SaveLocation::Folder, settings_.flag(Setting::SaveToFolder));
     });
-    g.step(RestoreOption1, [&] {
-        controls.setOption1(
-            Settings::toBool(settings.Get(QStringLiteral("Option1"), QStringLiteral("1"))));
+    g.step(RestoreSaveBesideInput, [&] {
+        state_.setLocationSelected(SaveLocation::BesideInput,
+                                   settings_.flag(Setting::SaveBesideInput));
     });
-    g.step(RestoreOption2, [&] {
-        controls.setOption2(
-            Settings::toBool(settings.Get(QStringLiteral("Option2"), QStringLiteral("0"))));
-    });
-
-    if (g.test(TestOption1, [&] { return controls.option1(); }))
-        g.step(EnableFrame2, [&] { controls.setFrame2Enabled(true); });
-    else
-        g.step(DisableFrame2, [&] { controls.setFrame2Enabled(false); });
+    state_.setFolderBoxEnabled(state_.locationSelected(SaveLocation::Folder));
 }
 
 void FormLoad::openHomePageSometimes()

@@ -6,6 +6,7 @@ class Clock;
 class Desktop;
 class Dialogs;
 class FormState;
+class GuardedRoutine;
 class ListModel;
 class SampleFiles;
 class Settings;
@@ -35,9 +36,12 @@ class FormLoad
     {
     }
 
-    void Form_Load();
+    // Applies the skin, sets the caption and pointers, records the samples once, sets up the
+    // list's column and restores the output options.
+    void load();
 
   private:
+    void restoreOutputOptions(GuardedRoutine& g);
     void openHomePageSometimes();
 
     FormState& state_;

@@ -33,44 +33,37 @@ void FormState::setListCarryPointer(bool on)
     emit listCarryPointerChanged(on);
 }
 
-void FormState::setOptMPG(bool selected)
+void FormState::setFormatSelected(OutputFormat format, bool selected)
 {
-    optMPG_ = selected;
+    const OutputFormat other =
+        format == OutputFormat::Mpeg ? OutputFormat::Avi : OutputFormat::Mpeg;
+    format_ = selected ? format : other;
     emit formatChanged();
 }
 
-void FormState::setOption1(bool selected)
+void FormState::setLocationSelected(SaveLocation location, bool selected)
 {
-    option1_ = selected;
     if (selected)
-        option2_ = false;
-    emit optionsChanged();
+        location_ = location;
+    else if (location_ == location)
+        location_ = SaveLocation::None;
+    emit saveLocationChanged();
     if (selected)
-        emit option1Clicked();
+        emit saveLocationChosen(location);
 }
 
-void FormState::setOption2(bool selected)
+void FormState::setFolderBoxEnabled(bool enabled)
 {
-    option2_ = selected;
-    if (selected)
-        option1_ = false;
-    emit optionsChanged();
-    if (selected)
-        emit option2Clicked();
+    folderBoxEnabled_ = enabled;
+    emit folderBoxEnabledChanged(enabled);
 }
 
-void FormState::setFrame2Enabled(bool enabled)
+void FormState::setOutputFolder(const QString& text)
 {
-    frame2Enabled_ = enabled;
-    emit frame2EnabledChanged(enabled);
-}
-
-void FormState::setText1(const QString& text)
-{
-    if (text == text1_)
+    if (text == outputFolder_)
         return;
-    text1_ = text;
-    emit text1Changed(text);
+    outputFolder_ = text;
+    emit outputFolderChanged(text);
 }
 
 void FormState::setProgressValue(double value)

@@ -8,8 +8,8 @@
 #include <QObject>
 #include <QString>
 
-// The window's pointer shapes, by their classic numbers.
-enum class Pointer { Arrow = 0, Busy = 11, Hand = 99 };
+// The window's pointer shapes.
+enum class Pointer { Arrow, Busy, Hand };
 
 // The state of the main window's controls as the logic sees them. The widgets mirror it
 // and forward the user's actions to it, so every handler runs without a screen.
@@ -41,25 +41,38 @@ class FormState : public QObject, public BusyPointer, public OutputControls, pub
     bool listCarryPointer() const { return listCarryPointer_; }
     void setListCarryPointer(bool on);
 
-    // Format group: optMPG / optAVI.
-    bool optMPG() const { return optMPG_; }
-    bool optAVI() const override { return !optMPG_; }
-    void setOptMPG(bool selected);
-    void setOptAVI(bool selected) { setOptMPG(!selected); }
+    // The format group: one of its two option buttons is always selected.
+    OutputFormat outputFormat() const override { return format_; }
+    bool formatSelected(OutputFormat format) const { return format_ == format; }
+    // Selecting one format deselects the other; deselecting one selects the other.
+    void setFormatSelected(OutputFormat format, bool selected);
+    // A click on a format's button: selects it unless it already is.
+    void chooseFormat(OutputFormat format)
+    {
+        if (format_ != format)
+            setFormatSelected(format, true);
+    }
 
-    // Save-location group: Option1 / Option2. Selecting one deselects the other and raises
-    // its click, as a user's click would; deselecting raises nothing.
-    bool option1() const override { return option1_; }
-    bool option2() const override { return option2_; }
-    void setOption1(bool selected);
-    void setOption2(bool selected);
+    // The save-location group: at most one of its option buttons is selected. Selecting one
+    // deselects the other and raises saveLocationChosen, as a user's click would; deselecting
+    // raises nothing.
+    SaveLocation saveLocation() const override { return location_; }
+    bool locationSelected(SaveLocation location) const { return location_ == location; }
+    void setLocationSelected(SaveLocation location, bool selected);
+    // A click on a location's button: selects it unless it already is.
+    void chooseSaveLocation(SaveLocation location)
+    {
+        if (location_ != location)
+            setLocationSelected(location, true);
+    }
 
-    bool frame2Enabled() const { return frame2Enabled_; }
-    void setFrame2Enabled(bool enabled) override;
+    // The output folder box and its "..." button.
+    bool folderBoxEnabled() const { return folderBoxEnabled_; }
+    void setFolderBoxEnabled(bool enabled);
 
-    // The output folder box. A change of text raises text1Changed (the change event).
-    QString text1() const override { return text1_; }
-    void setText1(const QString& text) override;
+    // The output folder box's text. A change of text raises outputFolderChanged.
+    QString outputFolder() const override { return outputFolder_; }
+    void setOutputFolder(const QString& text);
 
     // True while a conversion runs (Escape stops it then).
     bool converting() const { return converting_; }
@@ -81,11 +94,10 @@ class FormState : public QObject, public BusyPointer, public OutputControls, pub
     void cursorImagesChanged();
     void listCarryPointerChanged(bool on);
     void formatChanged();
-    void optionsChanged();
-    void option1Clicked();
-    void option2Clicked();
-    void frame2EnabledChanged(bool enabled);
-    void text1Changed(const QString& text);
+    void saveLocationChanged();
+    void saveLocationChosen(SaveLocation location);
+    void folderBoxEnabledChanged(bool enabled);
+    void outputFolderChanged(const QString& text);
     void progressChanged();
     void convertingChanged(bool converting);
     void skinColoursChanged(bool on);
@@ -97,13 +109,12 @@ class FormState : public QObject, public BusyPointer, public OutputControls, pub
     QByteArray handCursor_;
     QByteArray dragCursor_;
     bool listCarryPointer_ = false;
-    bool optMPG_ = true;
-    bool option1_ = true;
-    bool option2_ = false;
-    bool frame2Enabled_ = true;
-    QString text1_;
+    OutputFormat format_ = OutputFormat::Mpeg;
+    SaveLocation location_ = SaveLocation::Folder;
+    bool folderBoxEnabled_ = true;
+    QString outputFolder_;
     double progressValue_ = 0.0;
-    QString progressText_ = QStringLiteral("Progress Bar");
+    QString progressText_ = QLatin1String(IdleText);
     bool skinColours_ = false;
     bool converting_ = false;
 };

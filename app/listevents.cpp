@@ -1,38 +1,34 @@
 #include "app/listevents.h"
 
+#include "app/carryscroll.h"
 #include "app/formstate.h"
 #include "app/listmodel.h"
 #include "app/pointerimage.h"
-#include "filelist/carryscroll.h"
 #include "filelist/inputqueue.h"
 #include "platform/cursorposition.h"
-#include "platform/guardedroutine.h"
+#include "platform/pathhelpers.h"
 
 #include <exception>
 
 namespace
 {
 
-const QString ClearLocation = QStringLiteral("in Kelvardo2021/08/31.Form1.PushButton7_Click ");
-// The one step of "Clear List" that the error report quotes.
-constexpr int ClearLine = 100;
-
-const QString DragPointerFile = QStringLiteral("/drag.ico");
+const QString DragPointerFile = QStringLiteral("drag.ico");
 
 } // namespace
 
-ListEvents::ListEvents(InputQueue& queue, ListModel& model, FormState& state, Dialogs& dialogs,
+ListEvents::ListEvents(InputQueue& queue, ListModel& model, FormState& state,
                        CursorPosition& cursor, QString programFolder)
-    : queue_(queue), model_(model), state_(state), dialogs_(dialogs), cursor_(cursor),
-      programFolder_(std::move(programFolder))
+    : queue_(queue), model_(model), state_(state), cursor_(cursor),
+      programFolder_(std::move(programFolder)), carried_(InputQueue::NoRow)
 {
     // The carried item follows its row like a reference would: rows taken out above it move
     // it up, and taking out the row itself (or clearing) forgets it. Rows are only ever
     // appended, below it.
     connections_ << QObject::connect(&queue_, &InputQueue::removed, &queue_,
-                                     [this](int position) { rowRemoved(position); });
+                                     [this](int row) { rowRemoved(row); });
     connections_ << QObject::connect(&queue_, &InputQueue::cleared, &queue_,
-                                     [this] { carried_ = 0; });
+                                     [this] { carried_ = InputQueue::NoRow; });
 }
 
 ListEvents::~ListEvents()
@@ -41,53 +37,55 @@ ListEvents::~ListEvents()
         QObject::disconnect(c);
 }
 
-void ListEvents::rowRemoved(int position)
+void ListEvents::rowRemoved(int row)
 {
-    if (carried_ == position)
-        carried_ = 0;
-    else if (carried_ > position)
+    if (carried_ == row)
+        carried_ = InputQueue::NoRow;
+    else if (carried_ > row)
         --carried_;
 }
 
-void ListEvents::removeSelected()
+void ListEvents::removeSelectedRow()
 {
     // Conversion and folder walks let events through; they show the busy pointer meanwhile.
     if (state_.isBusy())
         return;
-    queue_.RemoveSelected();
+    queue_.removeSelected();
 }
 
-void ListEvents::ListView1_KeyDown(int keyCode)
+void ListEvents::keyPressed(int key)
 {
-    if (keyCode == KeyDelete)
-        removeSelected();
+    if (key == Qt::Key_Delete)
+        removeSelectedRow();
 }
 
-void ListEvents::ListView1_DblClick()
+void ListEvents::clearList()
 {
-    removeSelected();
+    if (!state_.isBusy())
+        queue_.clearAll();
 }
 
-void ListEvents::PushButton7_Click()
+void ListEvents::press(int row)
 {
-    GuardedRoutine routine(dialogs_, ClearLocation);
-    routine.step(ClearLine, [&] {
-        if (!state_.isBusy())
-            queue_.ClearAll();
-    });
+    // A press on a row selects it; one on the empty space below clears the selection, so a
+    // double click there removes nothing.
+    queue_.setSelected(row);
+    startCarrying();
+    if (queue_.isRow(row))
+        pickUpSelected();
 }
 
-void ListEvents::ListView1_MouseDown()
+void ListEvents::startCarrying()
 {
     carrying_ = true;
 }
 
-void ListEvents::ListView1_ItemClick()
+void ListEvents::pickUpSelected()
 {
     if (state_.dragCursorImage().isEmpty()) {
         // A missing or unreadable file leaves the list's fallback pointer; nothing is shown.
         try {
-            state_.setDragCursorImage(ReadPointerImage(programFolder_ + DragPointerFile));
+            state_.setDragCursorImage(ReadPointerImage(JoinPath(programFolder_, DragPointerFile)));
         } catch (const std::exception&) {
         }
     }
@@ -95,20 +93,21 @@ void ListEvents::ListView1_ItemClick()
     carried_ = queue_.selected();
 }
 
-void ListEvents::ListView1_MouseMove(int targetRow)
+void ListEvents::carryTo(int row)
 {
     // The list's pointer cue: it ends the hand that the buttons show on hover.
     if (!state_.isBusy())
         state_.setPointer(Pointer::Arrow);
-    if (!carrying_)
-        return;
-    const int target = targetRow;
-    if (target < 1 || target > queue_.count() || carried_ < 1 || carried_ > queue_.count())
+    if (!carrying_ || !queue_.isRow(row) || !queue_.isRow(carried_))
         return;
     // Equal texts never trade places (this also covers the carried row itself).
-    if (queue_.text(target) == queue_.text(carried_))
+    if (queue_.text(row) == queue_.text(carried_))
         return;
+    swapCarriedWith(row);
+}
 
+void ListEvents::swapCarriedWith(int target)
+{
     const QString carriedText = queue_.text(carried_);
     queue_.setText(carried_, queue_.text(target));
     queue_.setText(target, carriedText);
@@ -116,11 +115,11 @@ void ListEvents::ListView1_MouseMove(int targetRow)
     carried_ = target;
 
     const int scrollTo = CarryScrollRow(cursor_.screenPos().y(), target, queue_.count());
-    if (scrollTo != 0)
+    if (scrollTo != NoScrollRow)
         model_.ensureVisible(scrollTo);
 }
 
-void ListEvents::ListView1_MouseUp()
+void ListEvents::endCarrying()
 {
     carrying_ = false;
     state_.setListCarryPointer(false);

@@ -5,7 +5,6 @@
 #include <QString>
 
 class CursorPosition;
-class Dialogs;
 class FormState;
 class InputQueue;
 class ListModel;
@@ -15,39 +14,40 @@ class ListModel;
 class ListEvents
 {
   public:
-    // The classic key code of the Delete key.
-    static constexpr int KeyDelete = 46;
-
-    ListEvents(InputQueue& queue, ListModel& model, FormState& state, Dialogs& dialogs,
-               CursorPosition& cursor, QString programFolder);
+    ListEvents(InputQueue& queue, ListModel& model, FormState& state, CursorPosition& cursor,
+               QString programFolder);
     ~ListEvents();
     ListEvents(const ListEvents&) = delete;
     ListEvents& operator=(const ListEvents&) = delete;
 
-    // Delete removes the selected row, whatever the modifiers; every other key does nothing.
-    void ListView1_KeyDown(int keyCode);
-    void ListView1_DblClick();
-    void PushButton7_Click();
-    // A press anywhere over the list (any button, on a row or not).
-    void ListView1_MouseDown();
+    // A key (Qt::Key) pressed over the list: Delete removes the selected row, whatever the
+    // modifiers; every other key does nothing.
+    void keyPressed(int key);
+    // Removes the selected row unless long work shows the busy pointer.
+    void removeSelectedRow();
+    // "Clear List".
+    void clearList();
+    // A press over the list (any button): `row` is the row under the pointer, or
+    // InputQueue::NoRow. It selects that row and picks it up to carry.
+    void press(int row);
+    // A press anywhere over the list starts carrying.
+    void startCarrying();
     // A click on a row; the clicked row is already the selected one.
-    void ListView1_ItemClick();
-    // targetRow is the row under the pointer (1-based, 0 for none).
-    void ListView1_MouseMove(int targetRow);
-    void ListView1_MouseUp();
+    void pickUpSelected();
+    // The pointer moved over `row` (InputQueue::NoRow for none).
+    void carryTo(int row);
+    void endCarrying();
 
   private:
-    void rowRemoved(int position);
-    // Taking rows out waits while long work shows the busy pointer.
-    void removeSelected();
+    void rowRemoved(int row);
+    void swapCarriedWith(int target);
 
     InputQueue& queue_;
     ListModel& model_;
     FormState& state_;
-    Dialogs& dialogs_;
     CursorPosition& cursor_;
     QString programFolder_;
     bool carrying_ = false;
-    int carried_ = 0;
+    int carried_;
     QList<QMetaObject::Connection> connections_;
 };

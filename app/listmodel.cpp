@@ -9,15 +9,15 @@ ListModel::ListModel(InputQueue& queue, QObject* parent) : QAbstractListModel(pa
     connect(&showTimer_, &QTimer::timeout, this, &ListModel::showPending);
     connect(&queue_, &InputQueue::appended, this, &ListModel::appended);
     connect(&queue_, &InputQueue::batchEnded, this, &ListModel::showPending);
-    connect(&queue_, &InputQueue::rowChanged, this, [this](int position) {
+    connect(&queue_, &InputQueue::rowChanged, this, [this](int row) {
         showPending();
-        const QModelIndex i = index(position - 1);
+        const QModelIndex i = index(row);
         emit dataChanged(i, i, {Qt::DisplayRole});
     });
-    connect(&queue_, &InputQueue::aboutToRemove, this, [this](int position) {
+    connect(&queue_, &InputQueue::aboutToRemove, this, [this](int row) {
         // The rows before it are shown first, so the view's count stays right.
         showPending();
-        beginRemoveRows(QModelIndex(), position - 1, position - 1);
+        beginRemoveRows(QModelIndex(), row, row);
     });
     connect(&queue_, &InputQueue::removed, this, [this] {
         --shown_;
@@ -31,9 +31,9 @@ ListModel::ListModel(InputQueue& queue, QObject* parent) : QAbstractListModel(pa
         shown_ = 0;
         endResetModel();
     });
-    connect(&queue_, &InputQueue::selectedChanged, this, [this](int position) {
+    connect(&queue_, &InputQueue::selectedChanged, this, [this](int row) {
         showPending();
-        emit selectedChanged(position);
+        emit selectedChanged(row);
     });
 }
 
@@ -92,8 +92,8 @@ void ListModel::setColumnWidthTwips(int column, int twips)
     emit columnChanged();
 }
 
-void ListModel::ensureVisible(int position)
+void ListModel::ensureVisible(int row)
 {
     showPending();
-    emit ensureVisibleRequested(position);
+    emit ensureVisibleRequested(row);
 }

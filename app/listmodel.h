@@ -21,7 +21,7 @@ class ListModel : public QAbstractListModel
 
     explicit ListModel(InputQueue& queue, QObject* parent = nullptr);
 
-    // Qt model interface (0-based).
+    // Qt model interface.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -32,12 +32,12 @@ class ListModel : public QAbstractListModel
     QString columnTitle() const { return columnTitle_; }
     int columnWidthTwips() const { return columnWidthTwips_; }
 
-    // Asks the view to scroll the row (1-based) into view.
-    void ensureVisible(int position);
+    // Asks the view to scroll the row into view.
+    void ensureVisible(int row);
 
   signals:
-    void selectedChanged(int position);
-    void ensureVisibleRequested(int position);
+    void selectedChanged(int row);
+    void ensureVisibleRequested(int row);
     void columnChanged();
 
   private:

@@ -1,18 +1,19 @@
 #include "app/commandline.h"
 #include "app/form1.h"
-#include "app/settingsstore.h"
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/pointerimages.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/endsignals.h"
 #include "platform/posix/homefolder.h"
 #include "platform/posix/immediateexit.h"
 #include "platform/posix/posixchildprocess.h"
-#include "platform/posix/systemclock.h"
+#include "platform/programname.h"
+#include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtdesktop.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtstylesheethost.h"
+#include "platform/qt/settingsstore.h"
+#include "platform/qt/systemclock.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -66,8 +67,8 @@ int main(int argc, char* argv[])
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArgv.size()) - 1;
     QApplication app(qtArgc, qtArgv.data());
-    QApplication::setOrganizationName(QStringLiteral("Pellimor"));
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setOrganizationName(QLatin1String(MakerName));
+    QApplication::setApplicationName(QLatin1String(ProgramName));
     QApplication::setDesktopFileName(QStringLiteral("quorvane"));
     const QIcon icon = applicationIcon();
     if (!icon.isNull())
@@ -86,7 +87,7 @@ int main(int argc, char* argv[])
     SettingsStore settings;
     Form1 form(services, settings, QCoreApplication::applicationDirPath());
     // A signal, or losing the display, ends the program as closing the window does.
-    EndSignals endSignals([&form] { form.conversion().EndNow(); });
+    EndSignals endSignals([&form] { form.conversion().endNow(); });
     MainWindow window(form);
     dialogs.setOwner(&window);
     styleSheets.setWindow(&window);

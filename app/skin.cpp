@@ -3,6 +3,7 @@
 #include "app/formstate.h"
 #include "platform/apperror.h"
 #include "platform/filesystem.h"
+#include "platform/pathhelpers.h"
 #include "platform/stylesheethost.h"
 
 namespace
@@ -15,17 +16,13 @@ constexpr qint64 MaxSkinBytes = 4 * 1024 * 1024;
 
 QString SkinFilePath(const QString& programFolder)
 {
-    return programFolder + QStringLiteral("/x/o.cjs");
+    return JoinPath(programFolder, QStringLiteral("x/o.cjs"));
 }
 
 bool SkinFilePresent(const QString& path)
 {
-    const int attributes = FileSystem::Attributes(path);
-    if (attributes < 0)
-        return false;
-    return (attributes & FileSystem::AttrArchive) &&
-           !(attributes &
-             (FileSystem::AttrDirectory | FileSystem::AttrHidden | FileSystem::AttrSystem));
+    const std::optional<FileSystem::EntryInfo> entry = FileSystem::LookUp(path);
+    return entry && entry->isRegularFile && !entry->isHidden;
 }
 
 void ApplySkin(FormState& state, StyleSheetHost& styleSheets, const QString& programFolder)

@@ -22,7 +22,7 @@ class BenchDialogs : public Dialogs
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
     QString inputBox(const QString&, const QString&, const QString&) override { return extension; }
-    QString openFiles(const OpenFilesSetup&) override { return {}; }
+    QStringList openFiles(const OpenFilesSetup&) override { return {}; }
     QString pickFolder(const QString&, const QString&) override { return folder; }
 };
 

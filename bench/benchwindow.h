@@ -1,15 +1,15 @@
 #pragma once
 
 #include "app/form1.h"
-#include "app/settingsstore.h"
 #include "app/widgets/mainwindow.h"
 #include "benchdialogs.h"
 #include "platform/childprocess.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/immediateexit.h"
-#include "platform/posix/systemclock.h"
+#include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
+#include "platform/qt/settingsstore.h"
+#include "platform/qt/systemclock.h"
 
 #include <QTemporaryDir>
 

@@ -71,10 +71,10 @@ int ConvertBenchmark(const BenchOptions& options)
     TimingChild processes;
     BenchWindow bench(processes);
     FormState& controls = bench.form().controls();
-    controls.setOption1(true);
-    controls.setText1(out);
+    controls.setLocationSelected(SaveLocation::Folder, true);
+    controls.setOutputFolder(out);
     for (const QString& clip : clips)
-        bench.form().queue().AddPath(clip);
+        bench.form().queue().addPath(clip);
     settle();
     StallMeter meter;
 
@@ -113,7 +113,7 @@ int ConvertBenchmark(const BenchOptions& options)
             &bench.form().conversion(), &ConversionRun::runEnded, [&] { end = nowMs(); });
         bench.click("PushButton2");
         // The run goes on from the event loop, as it does in the program.
-        while (bench.form().conversion().IsConverting())
+        while (bench.form().conversion().isConverting())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QObject::disconnect(ended);
         const double stall = meter.stop();

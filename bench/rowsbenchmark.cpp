@@ -31,7 +31,7 @@ int RowsBenchmark(const BenchOptions& options)
         QStringList paths = BenchTree::files(root);
         const double start = nowMs();
         for (const QString& path : std::as_const(paths))
-            list.AddPath(path);
+            list.addPath(path);
         const double appended = nowMs();
         settle();
         const double shown = nowMs();
@@ -58,7 +58,7 @@ int RowsBenchmark(const BenchOptions& options)
     bool found = false;
     for (int i = 0; i < 21; ++i) {
         const double start = nowMs();
-        found = list.ContainsPath(absent) || found;
+        found = list.containsPath(absent) || found;
         containsMs.push_back(nowMs() - start);
     }
     if (found) {

@@ -15,27 +15,14 @@
 namespace
 {
 
-// The step numbers the error report quotes.
+// The steps that can fail, by the line the error report gives for each.
 enum Line {
-    TestConverting = 100,
-    SetConverting = 102,
-    TestEmptyList = 104,
-    TestOutputFolder = 106,
     ShowBusy = 108,
     FindConverter = 110,
-    TestConverterFound = 112,
-    TakeRows = 114,
     ShowBusyAgain = 118,
     SetProgressValue = 120,
-    ReadInput = 122,
     SetProgressText = 124,
-    ChooseExtension = 128,
-    MakeOutputName = 134,
-    MakeOutputPath = 150,
-    MakeTemporaryFile = 160,
-    MakeCommand = 162,
     RunConverter = 166,
-    ForgetConverter = 170,
     ShowArrow = 172,
     ResetProgressValue = 174,
     ResetProgressText = 176,
@@ -61,43 +48,33 @@ ConversionRun::ConversionRun(Dialogs& dialogs, ChildProcess& child, OutputContro
 
 ConversionRun::~ConversionRun()
 {
-    EndNow();
+    endNow();
 }
 
-void ConversionRun::PushButton2_Click(const QStringList& rows)
+void ConversionRun::start(const QStringList& rows)
 {
+    if (isConverting_)
+        return;
+    isConverting_ = true;
     auto guard = std::make_unique<GuardedRoutine>(dialogs_, QLatin1String(Location));
     GuardedRoutine& g = *guard;
-    if (g.test(TestConverting, [&] { return isConverting_; }))
-        return;
-    g.step(SetConverting, [&] { isConverting_ = true; });
 
-    if (g.test(TestEmptyList, [&] { return rows.isEmpty(); })) {
-        g.step(ShowNoFiles, [&] { showMessage(QStringLiteral("No files added.")); });
-        isConverting_ = false;
-        return;
-    }
+    if (rows.isEmpty())
+        return refuse(g, ShowNoFiles, NoFilesText);
     // The output folder matters only while the output goes into it.
-    if (!g.test(TestOutputFolder,
-                [&] { return output_.option2() || FileSystem::FolderExists(output_.text1()); })) {
-        g.step(ShowFolderMissing, [&] {
-            showMessage(QStringLiteral("Folder does not exist. Please select another folder."));
-        });
-        isConverting_ = false;
-        return;
-    }
+    if (output_.saveLocation() != SaveLocation::BesideInput &&
+        !FileSystem::FolderExists(output_.outputFolder()))
+        return refuse(g, ShowFolderMissing, FolderMissingText);
 
     g.step(ShowBusy, [&] { progress_.setBusy(true); });
     converter_.clear();
     g.step(FindConverter, [&] { converter_ = runner_.findProgram(QLatin1String(ConverterName)); });
-    if (g.test(TestConverterFound, [&] { return converter_.isEmpty(); })) {
+    if (converter_.isEmpty()) {
         g.step(ShowArrow, [&] { progress_.setBusy(false); });
-        g.step(ShowConverterMissing, [&] { showMessage(QLatin1String(NotFoundText)); });
-        isConverting_ = false;
-        return;
+        return refuse(g, ShowConverterMissing, NotFoundText);
     }
 
-    g.step(TakeRows, [&] { rows_ = rows; });
+    rows_ = rows;
     guard_ = std::move(guard);
     queued_.record(rows_);
     written_.clear();
@@ -110,113 +87,124 @@ void ConversionRun::PushButton2_Click(const QStringList& rows)
     nextFile();
 }
 
+void ConversionRun::refuse(GuardedRoutine& g, int line, const char* text)
+{
+    g.step(line, [&] { showMessage(QLatin1String(text)); });
+    isConverting_ = false;
+}
+
 void ConversionRun::nextFile()
 {
     while (!stopping_ && next_ < rows_.size()) {
-        const FileOutcome outcome = startFile(next_++);
-        if (outcome.started)
+        const QString failure = startFile(next_++);
+        if (failure.isEmpty())
             return;
-        if (!outcome.failure.isEmpty())
-            fail(outcome.failure);
+        fail(failure);
     }
     finish();
 }
 
-ConversionRun::FileOutcome ConversionRun::startFile(int i)
+QString ConversionRun::startFile(int i)
 {
-    GuardedRoutine& g = *guard_;
-    FileOutcome outcome;
-    input_.clear();
+    // The row is read once: the output name comes from the very path that is converted.
+    input_ = rows_[i];
     outputPath_.clear();
     temporary_.clear();
+    showFileUnderWay(*guard_, i);
 
+    const QString extension = OutputExtension(output_.outputFormat());
+    QString failure = chooseOutput(extension);
+    if (failure.isEmpty())
+        failure = checkInputAndOutput();
+    if (failure.isEmpty())
+        failure = makeTemporary(extension);
+    if (failure.isEmpty())
+        failure = startConverter(*guard_);
+    return failure;
+}
+
+void ConversionRun::showFileUnderWay(GuardedRoutine& g, int i)
+{
     g.step(ShowBusyAgain, [&] { progress_.setBusy(true); });
     g.step(SetProgressValue,
            [&] { progress_.setProgressValue(double(i + 1) / double(rows_.size()) * 100.0); });
-    // The row is read once: the output name comes from the very path that is converted.
-    g.step(ReadInput, [&] { input_ = rows_[i]; });
     g.step(SetProgressText, [&] {
         progress_.setProgressText(QStringLiteral("Processing: ") + FileNameOfPath(input_));
     });
+}
 
-    QString extension;
-    g.step(ChooseExtension,
-           [&] { extension = output_.optAVI() ? QStringLiteral("avi") : QStringLiteral("mpg"); });
-    QString outputName;
-    g.step(MakeOutputName, [&] { outputName = OutputName(input_, extension); });
-    std::optional<QString> output;
-    g.step(MakeOutputPath, [&] {
-        output =
-            OutputPath(input_, outputName, output_.option1(), output_.option2(), output_.text1());
-    });
-
-    if (!output) {
-        outcome.failure = QLatin1String(FailureReason::NoSaveOption);
-        return outcome;
-    }
+QString ConversionRun::chooseOutput(const QString& extension)
+{
+    // Read live: the user may change them while the run goes on.
+    const SaveLocation location = output_.saveLocation();
+    const QString folder = output_.outputFolder();
+    const std::optional<QString> output =
+        OutputPath(input_, OutputName(input_, extension), location, folder);
+    if (!output)
+        return QLatin1String(FailureReason::NoSaveOption);
     outputPath_ = *output;
     // The folder may have gone, or the box been emptied, since the run began.
-    if (output_.option1() && !FileSystem::FolderExists(output_.text1())) {
-        outcome.failure = QLatin1String(FailureReason::FolderMissing);
-        return outcome;
-    }
+    if (location == SaveLocation::Folder && !FileSystem::FolderExists(folder))
+        return QLatin1String(FailureReason::FolderMissing);
+    return {};
+}
+
+QString ConversionRun::checkInputAndOutput()
+{
     // An input file is never written: neither this row's own file nor another queued one.
-    if (IsSameFile(input_, outputPath_) || queued_.contains(outputPath_)) {
-        outcome.failure = QLatin1String(FailureReason::OverwritesInput);
-        return outcome;
-    }
+    if (IsSameFile(input_, outputPath_) || queued_.contains(outputPath_))
+        return QLatin1String(FailureReason::OverwritesInput);
     // The converter reads only a regular file and writes only over a regular file or a new
     // one: a FIFO at either end would hold it forever.
     int error = 0;
     if (!FileSystem::IsRegularFile(input_)) {
         // A file that is gone says so in the system's words.
-        outcome.failure = FileSystem::Attributes(input_, &error) < 0
-                              ? FailureReason::SystemError(error)
-                              : QLatin1String(FailureReason::NotRegularFile);
-        return outcome;
+        return !FileSystem::LookUp(input_, &error) ? FailureReason::SystemError(error)
+                                                   : QLatin1String(FailureReason::NotRegularFile);
     }
     if (!FileSystem::IsRegularOrMissing(outputPath_, &error)) {
-        outcome.failure = error != 0 ? FailureReason::CouldNotWrite(error)
-                                     : QLatin1String(FailureReason::NotRegularFile);
-        return outcome;
+        return error != 0 ? FailureReason::CouldNotWrite(error)
+                          : QLatin1String(FailureReason::NotRegularFile);
     }
     // Two different inputs of one output name: the first result stays.
     inputId_ = {};
     FileSystem::IdOf(input_, &inputId_);
     if (const auto taken = written_.constFind(outputPath_);
-        taken != written_.constEnd() && *taken != inputId_) {
-        outcome.failure = QLatin1String(FailureReason::NameTaken);
-        return outcome;
-    }
+        taken != written_.constEnd() && *taken != inputId_)
+        return QLatin1String(FailureReason::NameTaken);
+    return {};
+}
 
-    g.step(MakeTemporaryFile, [&] {
-        folder_ = std::make_unique<OutputFolder>(FolderOfPath(outputPath_));
-        if (folder_->ok() && swept_.insert(folder_->id()).second)
-            folder_->removeLeftovers(QLatin1String(TemporaryPrefix));
-        temporary_ = folder_->createUniqueFile(QLatin1String(TemporaryPrefix),
-                                               QLatin1Char('.') + extension, &error);
-    });
+QString ConversionRun::makeTemporary(const QString& extension)
+{
+    const QString folder = FolderOfPath(outputPath_);
+    folder_ = std::make_unique<OutputFolder>(folder.isEmpty() ? QStringLiteral("./") : folder);
+    // Once per folder and run: the temporary files of programs that were killed.
+    if (folder_->ok() && swept_.insert(folder_->id()).second)
+        folder_->removeLeftovers(QLatin1String(TemporaryPrefix));
+    int error = 0;
+    temporary_ = folder_->createUniqueFile(QLatin1String(TemporaryPrefix),
+                                           QLatin1Char('.') + extension, &error);
     if (temporary_.isEmpty()) {
         folder_.reset();
-        outcome.failure = FailureReason::CouldNotWrite(error);
-        return outcome;
+        return FailureReason::CouldNotWrite(error);
     }
+    return {};
+}
 
-    ConverterCommand command;
-    g.step(MakeCommand,
-           [&] { command = MakeConverterCommand(converter_, input_, temporaryPath()); });
+QString ConversionRun::startConverter(GuardedRoutine& g)
+{
+    const ConverterCommand command = MakeConverterCommand(converter_, input_, temporaryPath());
     ProcessRunner::Result started;
     g.step(RunConverter, [&] {
-        started = runner_.RunAndWait(command, &progress_, int(rows_.size()),
-                                     [this](const ProcessRunner::Result& r) { fileEnded(r); });
+        started = runner_.run(command, &progress_, int(rows_.size()),
+                              [this](const ProcessRunner::Result& r) { fileEnded(r); });
     });
     if (!started.started) {
         dropTemporary();
-        outcome.failure = FailureReason::CouldNotStart(started.startError);
-        return outcome;
+        return FailureReason::CouldNotStart(started.startError);
     }
-    outcome.started = true;
-    return outcome;
+    return {};
 }
 
 void ConversionRun::fileEnded(const ProcessRunner::Result& result)
@@ -262,10 +250,11 @@ void ConversionRun::finish()
 {
     GuardedRoutine& g = *guard_;
     const int files = int(rows_.size());
-    g.step(ForgetConverter, [&] { converter_.clear(); });
+    converter_.clear();
     g.step(ShowArrow, [&] { progress_.setBusy(false); });
     g.step(ResetProgressValue, [&] { progress_.setProgressValue(0); });
-    g.step(ResetProgressText, [&] { progress_.setProgressText(QStringLiteral("Progress Bar")); });
+    g.step(ResetProgressText,
+           [&] { progress_.setProgressText(QLatin1String(RunProgress::IdleText)); });
     progress_.setConverting(false);
     const QString summary =
         stopping_ ? StoppedSummary(converted_, files, failures_) : FailureSummary(files, failures_);
@@ -277,7 +266,7 @@ void ConversionRun::finish()
     emit runEnded();
 }
 
-void ConversionRun::Stop()
+void ConversionRun::stop()
 {
     if (!isConverting_ || !runner_.running())
         return;
@@ -285,7 +274,7 @@ void ConversionRun::Stop()
     runner_.stop(StopGraceMs);
 }
 
-void ConversionRun::EndNow()
+void ConversionRun::endNow()
 {
     if (runner_.running())
         runner_.killNow();
@@ -294,7 +283,7 @@ void ConversionRun::EndNow()
 
 QString ConversionRun::temporaryPath() const
 {
-    return folder_ ? folder_->path() + temporary_ : QString();
+    return folder_ ? JoinPath(folder_->path(), temporary_) : QString();
 }
 
 void ConversionRun::dropTemporary()

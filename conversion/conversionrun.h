@@ -31,6 +31,9 @@ class ConversionRun : public QObject
   public:
     static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.PushButton2_Click ";
     static constexpr const char* ConverterName = "ffmpeg";
+    static constexpr const char* NoFilesText = "No files added.";
+    static constexpr const char* FolderMissingText =
+        "Folder does not exist. Please select another folder.";
     static constexpr const char* NotFoundText = "ffmpeg was not found. Please install ffmpeg.";
     static constexpr const char* TemporaryPrefix = ".quorvane-";
     // How long a stopped converter may take to end before it is killed.
@@ -42,26 +45,29 @@ class ConversionRun : public QObject
 
     // Starts a run over `rows` (the queue as it stands now) and returns; the run goes on from
     // the event loop.
-    void PushButton2_Click(const QStringList& rows);
-    bool IsConverting() const { return isConverting_; }
-    // Escape: ends the running converter and starts no further file.
-    void Stop();
+    void start(const QStringList& rows);
+    bool isConverting() const { return isConverting_; }
+    // Ends the running converter and starts no further file.
+    void stop();
     // The program is ending: the converter is killed at once and its temporary file removed.
-    void EndNow();
+    void endNow();
 
   signals:
     // The closing message has been shown and the run is over.
     void runEnded();
 
   private:
-    struct FileOutcome {
-        bool started = false;
-        QString failure; // empty when nothing failed (yet)
-    };
-
+    // Ends a run that could not begin, after its message.
+    void refuse(GuardedRoutine& g, int line, const char* text);
     // Starts the next file that can start; ends the run after the last.
     void nextFile();
-    FileOutcome startFile(int i);
+    // Starts the converter on row i; the reason when the file fails before it starts.
+    QString startFile(int i);
+    void showFileUnderWay(GuardedRoutine& g, int i);
+    QString chooseOutput(const QString& extension);
+    QString checkInputAndOutput();
+    QString makeTemporary(const QString& extension);
+    QString startConverter(GuardedRoutine& g);
     void fileEnded(const ProcessRunner::Result& result);
     void fail(const QString& reason);
     QString temporaryPath() const;

@@ -11,12 +11,12 @@ QString FailureLines(int fileCount, const QStringList& failures)
         return {};
     const QString noun = fileCount == 1 ? QStringLiteral("file") : QStringLiteral("files");
     QString text =
-        QStringLiteral("\r\n%1 of %2 %3 failed:").arg(failures.size()).arg(fileCount).arg(noun);
+        QStringLiteral("\n%1 of %2 %3 failed:").arg(failures.size()).arg(fileCount).arg(noun);
     const qsizetype shown = qMin<qsizetype>(failures.size(), FailureListLimit);
     for (qsizetype i = 0; i < shown; ++i)
-        text += QStringLiteral("\r\n") + DisplayText(failures[i]);
+        text += QStringLiteral("\n") + DisplayText(failures[i]);
     if (failures.size() > shown)
-        text += QStringLiteral("\r\n... and %1 more.").arg(failures.size() - shown);
+        text += QStringLiteral("\n... and %1 more.").arg(failures.size() - shown);
     return text;
 }
 
@@ -30,7 +30,7 @@ QString FailureSummary(int fileCount, const QStringList& failures)
 QString StoppedSummary(int converted, int fileCount, const QStringList& failures)
 {
     const QString noun = fileCount == 1 ? QStringLiteral("file") : QStringLiteral("files");
-    return QStringLiteral("Stopped.\r\n%1 of %2 %3 converted.")
+    return QStringLiteral("Stopped.\n%1 of %2 %3 converted.")
                .arg(converted)
                .arg(fileCount)
                .arg(noun) +

@@ -2,18 +2,18 @@
 
 #include <QString>
 
-// The controls that say where converted files go and in which format.
+enum class OutputFormat { Mpeg, Avi };
+
+// Where results go: into the chosen folder, beside each input, or nowhere (no option chosen).
+enum class SaveLocation { Folder, BesideInput, None };
+
+// The window's choices of format and place for the results; the run reads them at each file.
 class OutputControls
 {
   public:
     virtual ~OutputControls() = default;
-    virtual bool optAVI() const = 0;
-    // Save results to the folder in the box.
-    virtual bool option1() const = 0;
-    // Save results beside each input.
-    virtual bool option2() const = 0;
-    virtual QString text1() const = 0;
-    virtual void setText1(const QString& text) = 0;
-    // The folder box and its "..." button.
-    virtual void setFrame2Enabled(bool enabled) = 0;
+    virtual OutputFormat outputFormat() const = 0;
+    virtual SaveLocation saveLocation() const = 0;
+    // The folder box's text.
+    virtual QString outputFolder() const = 0;
 };

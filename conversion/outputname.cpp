@@ -8,13 +8,21 @@ QString OutputName(const QString& inputPath, const QString& extension, PathStyle
     return stem + QLatin1Char('.') + extension;
 }
 
-std::optional<QString> OutputPath(const QString& inputPath, const QString& outputName, bool option1,
-                                  bool option2, const QString& outputFolder, PathStyle style)
+QString OutputExtension(OutputFormat format)
 {
-    const QChar sep = separatorOf(style);
-    if (option1)
-        return FixDoubleBackslashes(outputFolder + sep + outputName, style);
-    if (option2)
-        return FixDoubleBackslashes(FolderOfPath(inputPath, style) + sep + outputName, style);
+    return format == OutputFormat::Avi ? QStringLiteral("avi") : QStringLiteral("mpg");
+}
+
+std::optional<QString> OutputPath(const QString& inputPath, const QString& outputName,
+                                  SaveLocation location, const QString& outputFolder)
+{
+    switch (location) {
+    case SaveLocation::Folder:
+        return JoinPath(outputFolder, outputName);
+    case SaveLocation::BesideInput:
+        return JoinPath(FolderOfPath(inputPath), outputName);
+    case SaveLocation::None:
+        break;
+    }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/outputcontrols.h"
 #include "platform/pathhelpers.h"
 
 #include <QString>
@@ -12,8 +13,10 @@
 QString OutputName(const QString& inputPath, const QString& extension,
                    PathStyle style = NativePathStyle);
 
-// The output path, normalised with FixDoubleBackslashes: in the output folder while Option1
-// is selected, else beside the input while Option2 is. With neither there is no output path.
-std::optional<QString> OutputPath(const QString& inputPath, const QString& outputName, bool option1,
-                                  bool option2, const QString& outputFolder,
-                                  PathStyle style = NativePathStyle);
+// "mpg" or "avi".
+QString OutputExtension(OutputFormat format);
+
+// The output path: the name joined to the output folder, or to the input's own folder. With no
+// save location chosen there is no output path.
+std::optional<QString> OutputPath(const QString& inputPath, const QString& outputName,
+                                  SaveLocation location, const QString& outputFolder);

@@ -19,13 +19,6 @@ template <typename Update> void updateBar(RunProgress* bar, Update update)
 
 } // namespace
 
-int ProcessRunner::Result::exitCode() const
-{
-    if (!started)
-        return StartErrorBase + startError;
-    return ended.signalled ? 128 + ended.signal : ended.exitCode;
-}
-
 ProcessRunner::ProcessRunner(ChildProcess& child, QObject* parent) : QObject(parent), child_(child)
 {
     timer_.setInterval(PollIntervalMs);
@@ -33,8 +26,8 @@ ProcessRunner::ProcessRunner(ChildProcess& child, QObject* parent) : QObject(par
     connect(&timer_, &QTimer::timeout, this, &ProcessRunner::poll);
 }
 
-ProcessRunner::Result ProcessRunner::RunAndWait(const ConverterCommand& command,
-                                                RunProgress* progress, int itemCount, Done done)
+ProcessRunner::Result ProcessRunner::run(const ConverterCommand& command, RunProgress* progress,
+                                         int itemCount, Done done)
 {
     Result result;
     const ChildProcess::Started started = child_.start(
@@ -77,7 +70,7 @@ void ProcessRunner::ended(const ChildProcess::Ended& how)
 {
     timer_.stop();
     if (progress_ != nullptr) {
-        const QString text = baseText_.isEmpty() ? QStringLiteral("Progress Bar") : baseText_;
+        const QString text = baseText_.isEmpty() ? QLatin1String(RunProgress::IdleText) : baseText_;
         updateBar(progress_, [&](RunProgress& bar) { bar.setProgressText(text); });
     }
     progress_ = nullptr;

@@ -11,9 +11,6 @@
 
 class RunProgress;
 
-// The base of object-defined error numbers; a failed start gives it plus the errno.
-inline constexpr int StartErrorBase = -2147221504;
-
 // Runs one program and watches it without holding the window: the program's end is reported
 // from the event loop, and a 100 ms timer animates the progress bar meanwhile. After 50 polls
 // the bar's text gains ", Please wait.. N"; every 150 polls after that its value creeps on.
@@ -25,8 +22,6 @@ class ProcessRunner : public QObject
         bool started = false;
         int startError = 0; // errno when the start failed
         ChildProcess::Ended ended;
-        // The program's exit code, or StartErrorBase + errno when it could not start.
-        int exitCode() const;
     };
     using Done = std::function<void(const Result&)>;
 
@@ -38,15 +33,13 @@ class ProcessRunner : public QObject
 
     // Starts the command and returns at once. When it cannot start, `done` is not called, the
     // bar is untouched and the result says why. Otherwise `done` comes when the program has
-    // ended, after the bar's text was set back to what it was (or "Progress Bar" when that
+    // ended, after the bar's text was set back to what it was (or the idle text when that
     // was empty). progress may be null: then no text or value is set.
-    Result RunAndWait(const ConverterCommand& command, RunProgress* progress, int itemCount,
-                      Done done);
+    Result run(const ConverterCommand& command, RunProgress* progress, int itemCount, Done done);
 
     // The program of that name on PATH, checked that it can run; empty when there is none.
     QString findProgram(const QString& name) { return child_.findProgram(name); }
     bool running() const { return child_.running(); }
-    int pollCounter() const { return pollCounter_; }
     // Asks the program to end, and kills it if it has not ended within graceMs.
     void stop(int graceMs) { child_.stop(graceMs); }
     // Kills the program at once; `done` is not called.

@@ -7,6 +7,9 @@
 class RunProgress
 {
   public:
+    // The bar's text while nothing runs.
+    static constexpr const char* IdleText = "Progress Bar";
+
     virtual ~RunProgress() = default;
     virtual void setConverting(bool converting) = 0;
     virtual void setBusy(bool busy) = 0;

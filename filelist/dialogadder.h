@@ -13,17 +13,11 @@ class DialogAdder
         "Add File(s) - Hold Ctrl or Shift to select multiple files";
     static constexpr const char* Filter = "FLV Files (*.flv)|*.flv|";
 
-    DialogAdder(Dialogs& dialogs, InputQueue& queue, QString appTitle)
-        : dialogs_(dialogs), queue_(queue), appTitle_(std::move(appTitle))
-    {
-    }
-    void PushButton1_Click();
-
-    // The message for a selection too large for the dialog.
-    static QString tooManyFilesText();
+    DialogAdder(Dialogs& dialogs, InputQueue& queue) : dialogs_(dialogs), queue_(queue) {}
+    // Queues every picked file, in the dialog's order; nothing on cancel.
+    void addPickedFiles();
 
   private:
     Dialogs& dialogs_;
     InputQueue& queue_;
-    QString appTitle_;
 };

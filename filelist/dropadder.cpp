@@ -7,17 +7,17 @@
 
 #include <exception>
 
-void DropAdder::ListView1_OLEDragDrop(const QStringList& paths)
+void DropAdder::addDropped(const QStringList& paths)
 {
     for (const QString& path : paths) {
         try {
-            const int attributes = FileSystem::Attributes(path);
-            if (attributes < 0)
+            const std::optional<FileSystem::EntryInfo> entry = FileSystem::LookUp(path);
+            if (!entry)
                 continue; // gone since the drag began
-            if (attributes & FileSystem::AttrDirectory)
+            if (entry->isFolder)
                 addFolder(path);
             else
-                queue_.AddPath(path);
+                queue_.addPath(path);
         } catch (const std::exception&) {
             // A drop has no error report of its own; the next path still counts.
         }
@@ -27,6 +27,6 @@ void DropAdder::ListView1_OLEDragDrop(const QStringList& paths)
 void DropAdder::addFolder(const QString& path)
 {
     QStringList walkList{path + QLatin1Char('/')};
-    FolderWalk(dialogs_, events_).GetSubDirectories2016(walkList, true);
+    FolderWalk(dialogs_, events_).walk(walkList, true);
     QueueFolderFiles(walkList, QStringLiteral("*.*"), queue_, events_, nullptr);
 }

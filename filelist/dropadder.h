@@ -16,12 +16,12 @@ class DropAdder
     }
 
     // Whether a drop would be accepted: only data that carries local files.
-    bool ListView1_OLEDragOver(bool hasLocalFiles) const { return hasLocalFiles; }
+    bool acceptsDrop(bool hasLocalFiles) const { return hasLocalFiles; }
 
     // Queues the dropped paths in the order the drop delivers them: a folder as every file
     // below it, a file exactly as delivered. A path that is gone is skipped; nothing here
     // reports an error or ends the program.
-    void ListView1_OLEDragDrop(const QStringList& paths);
+    void addDropped(const QStringList& paths);
 
   private:
     void addFolder(const QString& path);

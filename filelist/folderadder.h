@@ -21,7 +21,11 @@ class FolderAdder
     {
     }
 
-    void PushButton3_Click();
+    // Asks for an extension and a folder, then queues every matching file below it.
+    void addFolderTree();
+
+    // The extension question, over two lines.
+    static QString extensionPrompt();
 
   private:
     Dialogs& dialogs_;

@@ -20,10 +20,11 @@ QStringList ListFolderFiles(const QString& folder, const QString& pattern)
     return names;
 }
 
-bool IsHiddenArchiveFile(const QString& path)
+bool IsLeftOutHiddenFile(const QString& path)
 {
     const QStringView name = QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (!FileSystem::IsHiddenName(name))
         return false;
-    return FileSystem::Attributes(path) == FileSystem::AttrArchive + FileSystem::AttrHidden;
+    const std::optional<FileSystem::EntryInfo> entry = FileSystem::LookUp(path);
+    return entry && entry->isRegularFile && entry->isHidden && !entry->isLink && !entry->isReadOnly;
 }

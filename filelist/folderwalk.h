@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/filesystem.h"
+#include "platform/folderlisting.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,25 +32,30 @@ class FolderWalk
     // Extends walkList in place: its surviving starting entries, then every reachable
     // sub-folder level by level (only the direct ones when includeSubFolders is false).
     // Unreadable folders are removed with everything below them.
-    void GetSubDirectories2016(QStringList& walkList, bool includeSubFolders);
+    void walk(QStringList& walkList, bool includeSubFolders);
 
   private:
     enum class State {
         Unchecked, // not looked at by the walk: the final pass checks it on the spot
         Missing,   // not a folder (any more)
-        Excluded,  // attribute value 22 or 1046, or a kernel file system: not descended into
+        Excluded,  // on a kernel file system: not descended into
         Repeated,  // a folder this walk has already entered
         Walked     // looked at; still there
     };
     struct Entry {
-        QString path;       // ends with "/"
-        int linkKnown = -1; // 1 when the entry is a symbolic link, -1 when not known yet
+        QString path;         // ends with "/"
+        bool isStart = false; // one of the walk list's own entries
         State state = State::Unchecked;
     };
     using Level = std::vector<Entry>;
 
     void walkLevel(Level& level, Level& below);
-    bool walkEntry(Level& level, qsizetype index, Level& below, bool& reported);
+    bool walkEntry(Level& level, qsizetype index, Level& below);
+    bool startUnreadable(Level& level, qsizetype index, int err);
+    bool listEntry(Level& level, qsizetype index, FolderListing& folder, Level& below);
+    bool isPseudoDevice(std::uint64_t device);
+    void appendSubFolders(const QString& parent, QList<FolderListing::SubFolder> subFolders,
+                          Level& below);
     bool leaveOut(Level& level, qsizetype index, int errorNumber);
     void appendSurvivors(const Level& level, QStringList& out);
 
@@ -59,4 +65,6 @@ class FolderWalk
     // Whether each device met in this walk holds a kernel file system: the mount table is read
     // once per device, not once per folder.
     std::map<std::uint64_t, bool> pseudoDevices_;
+    // Errors are reported until the level's first listing begins.
+    bool reporting_ = true;
 };

@@ -6,59 +6,56 @@ void InputQueue::endBatch()
         emit batchEnded();
 }
 
-void InputQueue::setText(int position, const QString& text)
+void InputQueue::setText(int row, const QString& text)
 {
-    rows_[position - 1] = text;
-    emit rowChanged(position);
+    rows_[row] = text;
+    emit rowChanged(row);
 }
 
-void InputQueue::AddPath(const QString& path)
+void InputQueue::addPath(const QString& path)
 {
     rows_.append(path);
     emit appended();
 }
 
-void InputQueue::removeAt(int position)
+void InputQueue::removeAt(int row)
 {
-    emit aboutToRemove(position);
-    rows_.removeAt(position - 1);
-    emit removed(position);
-    if (selected_ == position) {
-        selected_ = 0;
-        emit selectedChanged(0);
-    } else if (selected_ > position) {
+    emit aboutToRemove(row);
+    rows_.removeAt(row);
+    emit removed(row);
+    if (selected_ == row) {
+        selected_ = NoRow;
+        emit selectedChanged(NoRow);
+    } else if (selected_ > row) {
         --selected_;
         emit selectedChanged(selected_);
     }
 }
 
-void InputQueue::RemoveSelected()
+void InputQueue::removeSelected()
 {
-    if (rows_.isEmpty())
-        return;
-    if (selected_ < 1 || selected_ > count())
-        return;
-    removeAt(selected_);
+    if (isRow(selected_))
+        removeAt(selected_);
 }
 
-void InputQueue::ClearAll()
+void InputQueue::clearAll()
 {
     emit aboutToClear();
     rows_.clear();
     rows_.squeeze();
     emit cleared();
-    if (selected_ != 0) {
-        selected_ = 0;
-        emit selectedChanged(0);
+    if (selected_ != NoRow) {
+        selected_ = NoRow;
+        emit selectedChanged(NoRow);
     }
 }
 
-void InputQueue::setSelected(int position)
+void InputQueue::setSelected(int row)
 {
-    if (position < 0 || position > count())
-        position = 0;
-    if (position == selected_)
+    if (!isRow(row))
+        row = NoRow;
+    if (row == selected_)
         return;
-    selected_ = position;
-    emit selectedChanged(position);
+    selected_ = row;
+    emit selectedChanged(row);
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// The queue of input files: one path per row, addressed 1..count in the order of adding,
+// The queue of input files: one path per row, addressed 0..count-1 in the order of adding,
 // with at most one selected row. Appending is constant time, so it holds 100,000 rows.
 //
 // Bulk adding runs in a batch: rows appended meanwhile count and read at once, but whoever
@@ -13,6 +13,9 @@ class InputQueue : public QObject
 {
     Q_OBJECT
   public:
+    // The row number that names no row.
+    static constexpr int NoRow = -1;
+
     using QObject::QObject;
 
     // Opens a batch for its lifetime; batches may nest.
@@ -31,41 +34,40 @@ class InputQueue : public QObject
     void endBatch();
     bool inBatch() const { return batches_ > 0; }
 
-    // Rows, 1-based.
     int count() const { return int(rows_.size()); }
-    const QString& text(int position) const { return rows_[position - 1]; }
+    bool isRow(int row) const { return row >= 0 && row < count(); }
+    const QString& text(int row) const { return rows_[row]; }
     const QStringList& rows() const { return rows_; }
-    void setText(int position, const QString& text);
-    // Reserve room ahead of a known batch.
-    void reserve(int rows) { rows_.reserve(rows); }
+    void setText(int row, const QString& text);
 
     // Appends one row holding path exactly as given; nothing is compared.
-    void AddPath(const QString& path);
+    void addPath(const QString& path);
     // True when some row's text equals path exactly (case-sensitive).
-    bool ContainsPath(const QString& path) const { return rows_.contains(path); }
-    // Takes row `position` out.
-    void removeAt(int position);
-    // Takes the selected row out; nothing on an empty list or without a selection.
-    void RemoveSelected();
+    bool containsPath(const QString& path) const { return rows_.contains(path); }
+    // Takes the row out.
+    void removeAt(int row);
+    // Takes the selected row out; nothing without a selection.
+    void removeSelected();
     // Takes every row out.
-    void ClearAll();
+    void clearAll();
 
-    // The selected row (1-based), 0 when none.
+    // The selected row, NoRow when none.
     int selected() const { return selected_; }
-    void setSelected(int position);
+    // Any number that names no row clears the selection.
+    void setSelected(int row);
 
   signals:
     void appended();
-    void rowChanged(int position);
-    void aboutToRemove(int position);
-    void removed(int position);
+    void rowChanged(int row);
+    void aboutToRemove(int row);
+    void removed(int row);
     void aboutToClear();
     void cleared();
     void batchEnded();
-    void selectedChanged(int position);
+    void selectedChanged(int row);
 
   private:
     QStringList rows_;
     int batches_ = 0;
-    int selected_ = 0;
+    int selected_ = NoRow;
 };

@@ -9,12 +9,11 @@
 #include "platform/eventpump.h"
 #include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
+#include "platform/pathhelpers.h"
 #include "platform/settings.h"
 
 namespace
 {
-
-const QString SnapshotSetting = QStringLiteral("Snapshot");
 
 // The one step of "Load Sample/Example Files" that the error report quotes.
 constexpr int LoadLine = 100;
@@ -35,35 +34,32 @@ QStringList sampleFolderNames(const QString& folder)
 
 QString SampleFiles::samplesFolder() const
 {
-    return programFolder_ + QStringLiteral("/Samples");
+    return JoinPath(programFolder_, QLatin1String(SamplesFolderName));
 }
 
-void SampleFiles::BuildSampleSnapshot()
+void SampleFiles::recordSamples()
 {
-    const QStringList names = sampleFolderNames(samplesFolder());
-    QString text;
-    for (const QString& name : names)
-        text += samplesFolder() + QLatin1Char('/') + name + QLatin1Char('|');
-    if (!text.isEmpty())
-        text.chop(1);
-    text = ScrambleText(text, QLatin1String(SnapshotKey), &events_);
-    settings_.Save(SnapshotSetting, text);
+    QStringList paths;
+    for (const QString& name : sampleFolderNames(samplesFolder()))
+        paths << JoinPath(samplesFolder(), name);
+    const QString text = paths.join(QLatin1Char('|'));
+    settings_.save(Setting::Snapshot, ScrambleText(text, QLatin1String(SnapshotKey), &events_));
 }
 
-void SampleFiles::PushButton8_Click(InputQueue& queue)
+void SampleFiles::loadSamples(InputQueue& queue)
 {
     GuardedRoutine guarded(dialogs_, QLatin1String(Location));
-    guarded.step(LoadLine, [&] { LoadSampleFiles(queue); });
+    guarded.step(LoadLine, [&] { addSamples(queue); });
 }
 
-void SampleFiles::LoadSampleFiles(InputQueue& queue)
+void SampleFiles::addSamples(InputQueue& queue)
 {
-    const QString stored = settings_.Get(SnapshotSetting, QString());
+    const QString stored = settings_.text(Setting::Snapshot);
     if (!stored.isEmpty()) {
         const QString text = UnscrambleText(stored, QLatin1String(SnapshotKey), &events_);
         for (const QString& path : text.split(QLatin1Char('|'))) {
-            if (FileSystem::PathExists(path) && !queue.ContainsPath(path))
-                queue.AddPath(path);
+            if (FileSystem::PathExists(path) && !queue.containsPath(path))
+                queue.addPath(path);
         }
     }
 

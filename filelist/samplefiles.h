@@ -12,6 +12,7 @@ class Settings;
 class SampleFiles
 {
   public:
+    static constexpr const char* SamplesFolderName = "Samples";
     static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.PushButton8_Click ";
     static constexpr const char* Question =
         "Would you like this software to open the folder where these sample files are stored "
@@ -27,12 +28,12 @@ class SampleFiles
     // Records the Samples folder's files, scrambled, under "Snapshot" (the empty text when
     // there are none, so the next start looks again). Throws AppError when the folder
     // cannot be listed or the setting cannot be written.
-    void BuildSampleSnapshot();
-    // "Load Sample/Example Files": LoadSampleFiles, guarded.
-    void PushButton8_Click(InputQueue& queue);
+    void recordSamples();
+    // "Load Sample/Example Files": addSamples, with its error report.
+    void loadSamples(InputQueue& queue);
     // Adds the recorded samples that exist and are not listed yet, then offers to open the
     // Samples folder.
-    void LoadSampleFiles(InputQueue& queue);
+    void addSamples(InputQueue& queue);
 
     // The program folder's "Samples" folder (no trailing separator).
     QString samplesFolder() const;

@@ -3,41 +3,27 @@
 // Rules:
 // - the output name is the input's file name up to its last "." (all of it when it has
 //   none), then "." and the extension; it holds no separator when the extension holds none;
-// - the output path is FixDoubleBackslashes of the folder (the output folder with Option1,
-//   else the input's folder with Option2), a separator and the name: its file name is the
-//   output name, and its folder part is the folder joined the same way; with neither option
-//   there is no output path;
-// - beside a well-formed input (Option2) the output is the input's folder, unchanged, and the
-//   output name: no doubled separator is ever added by the join.
+// - the output path is the folder (the output folder, or the input's own folder) joined to the
+//   name: its file name is the output name, and its folder part is the folder without its
+//   trailing separators and exactly one separator; with no save location there is no path;
+// - beside an input whose folder does not end in a doubled separator, the output is that
+//   folder, unchanged, and the output name: the join never adds a doubled separator.
 
 #include "conversion/outputname.h"
 #include "fuzzinput.h"
-
-namespace
-{
-
-bool wellFormedFolder(const QString& folder, PathStyle style)
-{
-    const QChar sep = separatorOf(style);
-    const QString doubled(2, sep);
-    if (style == PathStyle::Windows && folder.startsWith(doubled))
-        return !folder.mid(2).startsWith(sep) && !folder.mid(2).contains(doubled);
-    return !folder.contains(doubled) && !(style == PathStyle::Windows && folder.startsWith(sep));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Input input(data, size);
     const std::uint8_t mode = input.byte();
-    const PathStyle style = (mode & 1) ? PathStyle::Windows : PathStyle::Posix;
     const bool utf16 = mode & 2;
-    const bool option1 = mode & 4;
-    const bool option2 = mode & 8;
+    const SaveLocation location = (mode & 4)   ? SaveLocation::Folder
+                                  : (mode & 8) ? SaveLocation::BesideInput
+                                               : SaveLocation::None;
     const QString extension = fuzz::text(input.take(input.byte() % 8), utf16);
     const QString outputFolder = fuzz::text(input.take(input.byte()), utf16);
     const QString path = fuzz::text(input.rest(), utf16);
+    const PathStyle style = PathStyle::Posix;
     const QChar sep = separatorOf(style);
 
     const QString name = OutputName(path, extension, style);
@@ -48,15 +34,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!extension.contains(sep))
         FUZZ_CHECK(!name.contains(sep), path, name);
 
-    const std::optional<QString> output =
-        OutputPath(path, name, option1, option2, outputFolder, style);
-    FUZZ_CHECK(output.has_value() == (option1 || option2), path, output.value_or(QString()));
+    const std::optional<QString> output = OutputPath(path, name, location, outputFolder);
+    FUZZ_CHECK(output.has_value() == (location != SaveLocation::None), path,
+               output.value_or(QString()));
     if (!output || name.contains(sep))
         return 0;
-    const QString folder = option1 ? outputFolder : FolderOfPath(path, style);
+    const QString folder =
+        location == SaveLocation::Folder ? outputFolder : FolderOfPath(path, style);
     FUZZ_CHECK(FileNameOfPath(*output, style) == name, path, *output);
-    FUZZ_CHECK(*output == FixDoubleBackslashes(folder + sep, style) + name, path, *output);
-    if (!option1 && !folder.isEmpty() && wellFormedFolder(folder, style))
+    if (folder.isEmpty()) {
+        FUZZ_CHECK(*output == name, path, *output);
+        return 0;
+    }
+    FUZZ_CHECK(*output == WithoutTrailingSeparators(folder, style) +
+                              (WithoutTrailingSeparators(folder, style) == QString(sep)
+                                   ? QString()
+                                   : QString(sep)) +
+                              name,
+               path, *output);
+    if (location == SaveLocation::BesideInput && !folder.endsWith(QString(2, sep)))
         FUZZ_CHECK(*output == folder + name, path, *output);
     return 0;
 }

@@ -8,7 +8,10 @@
 //   two become one and three become two (one pass); nothing else changes;
 // - hence a doubled separator is left (beyond the "\\" prefix) only where the input held a
 //   run of three or more, and a well-formed path (no doubled separator; in Windows style it
-//   may start with exactly "\\") comes back unchanged.
+//   may start with exactly "\\") comes back unchanged;
+// - JoinPath puts exactly one "/" between the folder, without its trailing separators, and the
+//   name, without its leading ones; an empty folder gives the name; a name without separators
+//   is the joined path's file name.
 
 #include "fuzzinput.h"
 #include "platform/pathhelpers.h"
@@ -98,6 +101,25 @@ void check(const QString& path, PathStyle style)
                    path, fixed);
 }
 
+void checkJoin(const QString& folder, const QString& name)
+{
+    const QChar sep = QLatin1Char('/');
+    const QString joined = JoinPath(folder, name);
+    if (folder.isEmpty()) {
+        FUZZ_CHECK(joined == name, name, joined);
+        return;
+    }
+    QString head = folder;
+    while (head.endsWith(sep))
+        head.chop(1);
+    QString tail = name;
+    while (tail.startsWith(sep))
+        tail.remove(0, 1);
+    FUZZ_CHECK(joined == head + sep + tail, folder + QLatin1Char('|') + name, joined);
+    if (!name.contains(sep))
+        FUZZ_CHECK(FileNameOfPath(joined) == name, folder + QLatin1Char('|') + name, joined);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -107,5 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz::text(input.rest(), utf16);
     check(path, PathStyle::Posix);
     check(path, PathStyle::Windows);
+    const qsizetype cut = path.isEmpty() ? 0 : qsizetype(size) % (path.size() + 1);
+    checkJoin(path.left(cut), path.mid(cut));
     return 0;
 }

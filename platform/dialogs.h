@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Modal dialogs of the window: message box, input box, Open dialog, folder chooser.
 class Dialogs
@@ -17,7 +18,7 @@ class Dialogs
 
     virtual ~Dialogs() = default;
 
-    // Text may hold CR characters; the dialog shows them as line breaks.
+    // Text may hold line breaks ("\n").
     virtual Answer messageBox(const QString& text, const QString& caption, Icon icon,
                               Buttons buttons) = 0;
 
@@ -25,9 +26,8 @@ class Dialogs
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QString& defaultAnswer) = 0;
 
-    // Returns the empty text (cancel), one full path, or a folder followed by a NUL
-    // before each picked name. May throw AppError (DialogBufferTooSmall).
-    virtual QString openFiles(const OpenFilesSetup& setup) = 0;
+    // Returns the full paths of the picked files, none on cancel.
+    virtual QStringList openFiles(const OpenFilesSetup& setup) = 0;
 
     // Returns the chosen folder without a trailing separator (except the root), or the
     // empty text on cancel.

@@ -8,8 +8,11 @@ namespace ErrorReport
 QString text(const QString& description, const QString& location, int line)
 {
     // The description may quote a path.
-    return DisplayText(description) + QStringLiteral("\r\n") + location +
-           QStringLiteral("at line ") + QString::number(line) + QStringLiteral("\r\r") +
+    return DisplayText(description) + QStringLiteral("
+") + location +
+           QStringLiteral("at line ") + QString::number(line) + QStringLiteral("
+
+") +
            QStringLiteral("Please email screenshot of this message to ") +
            QLatin1String(SupportAddress);
 }

@@ -11,7 +11,7 @@ namespace ErrorReport
 inline constexpr const char* SupportAddress = "support@pellimor.com";
 inline constexpr const char* Caption = "Application Error";
 
-// description CR LF location "at line " line CR CR "Please email screenshot ..."
+// description, a line break, location "at line " line, an empty line, "Please email ..."
 QString text(const QString& description, const QString& location, int line);
 
 // Shows the report (warning icon, OK) and returns when the user closes it.

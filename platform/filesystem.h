@@ -14,13 +14,14 @@ namespace FileSystem
 // The platform's path-length limit.
 inline constexpr int MaxPath = 4096;
 
-// The attribute bits of the classic platform, as the folder commands test them.
-inline constexpr int AttrReadOnly = 1;
-inline constexpr int AttrHidden = 2;
-inline constexpr int AttrSystem = 4;
-inline constexpr int AttrDirectory = 16;
-inline constexpr int AttrArchive = 32;
-inline constexpr int AttrAlias = 1024;
+// What one look-up of a path tells.
+struct EntryInfo {
+    bool isLink = false;        // the entry itself is a symbolic link
+    bool isFolder = false;      // it names a folder (links followed)
+    bool isRegularFile = false; // it names a regular file (links followed)
+    bool isHidden = false;      // its name is a dot name
+    bool isReadOnly = false;    // this user may not write it
+};
 
 // True when the entry exists (its modification time can be read), file or folder.
 bool PathExists(const QString& path);
@@ -28,9 +29,10 @@ bool PathExists(const QString& path);
 // True when the path names a folder (links followed).
 bool FolderExists(const QString& path);
 
-// The attribute bit set of the entry (following links for the kind, marking the link itself
-// as alias), or -1 when it cannot be read; then *error, when given, holds the errno.
-int Attributes(const QString& path, int* error = nullptr);
+// Looks the entry up (a link and what it leads to); nothing when the entry cannot be read,
+// and then *error, when given, holds the errno. A link that leads nowhere is a link and
+// nothing else.
+std::optional<EntryInfo> LookUp(const QString& path, int* error = nullptr);
 
 // True when the name marks an entry as hidden (a dot name other than "." and "..").
 bool IsHiddenName(QStringView name);
@@ -63,17 +65,11 @@ bool IdOf(const QString& path, FileId* id);
 // on every call: a caller that meets many folders keeps the answer per device.
 bool IsPseudoDevice(std::uint64_t device);
 
-// The same for the device of the folder (links followed).
-bool IsPseudoFileSystem(const QString& folder);
-
 // True when the path names the root folder "/" itself (however it is spelt or reached).
 bool IsRootFolder(const QString& path);
 
 // The process's current folder, lossless for names that are not UTF-8; empty when unknown.
 QString CurrentFolder();
-
-// Deletes the file; every failure is ignored.
-void DeleteFileQuietly(const QString& path);
 
 // Reads a whole regular file of at most maxBytes. Opens without blocking, so a FIFO in the
 // file's place cannot hang the caller. Returns nothing when the path is not a regular file

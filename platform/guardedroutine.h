@@ -34,10 +34,6 @@ class GuardedRoutine
     // True once a handleFirst handler has run; the routine should end.
     bool stopped() const { return stopped_; }
 
-    // The line of the last step entered.
-    int line() const { return line_; }
-    const QString& location() const { return location_; }
-
     // Reports an error that happened at `line` (for routines that catch on their own).
     void report(int line, const QString& description);
 

@@ -26,6 +26,20 @@ QString WithoutTrailingSeparators(const QString& path, PathStyle style)
     return path.left(end);
 }
 
+QString JoinPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return name;
+    const QChar sep = QLatin1Char('/');
+    qsizetype end = folder.size();
+    while (end > 0 && folder[end - 1] == sep)
+        --end;
+    qsizetype start = 0;
+    while (start < name.size() && name[start] == sep)
+        ++start;
+    return folder.left(end) + sep + name.mid(start);
+}
+
 namespace
 {
 

@@ -18,6 +18,9 @@ QString FileNameOfPath(const QString& path, PathStyle style = NativePathStyle);
 QString FolderOfPath(const QString& path, PathStyle style = NativePathStyle);
 // The path without its trailing separators; the root keeps one.
 QString WithoutTrailingSeparators(const QString& path, PathStyle style = NativePathStyle);
+// The folder and the name with exactly one "/" between them, whether or not the folder ends
+// with one or the name starts with one; an empty folder gives the name as it is.
+QString JoinPath(const QString& folder, const QString& name);
 // Pairs of separators become one, in one left-to-right pass; a leading run of separators
 // becomes the style's root prefix.
 QString FixDoubleBackslashes(const QString& path, PathStyle style = NativePathStyle);

@@ -18,3 +18,10 @@ bool Settings::toBool(const QString& text)
         throw AppError(AppError::TypeMismatch, QStringLiteral("Type mismatch"));
     return number != 0.0;
 }
+
+QString Settings::text(const SettingKey& setting, const QString& fallback)
+{
+    const QString defaultValue =
+        setting.defaultValue ? QString::fromLatin1(setting.defaultValue) : fallback;
+    return Get(QLatin1String(setting.key), defaultValue);
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/settingkeys.h"
+
 #include <QString>
 
-// The per-user store of text values (application "Pellimor", section "Quorvane").
+// The per-user store of text values, by key (platform/settingkeys.h lists them all).
 class Settings
 {
   public:
@@ -13,11 +15,18 @@ class Settings
     // Creates or overwrites the key at once; throws AppError when the write fails.
     virtual void Save(const QString& key, const QString& value) = 0;
 
+    // A setting of the table, with its own default (or the given one where it has none).
+    QString text(const SettingKey& setting, const QString& fallback = QString());
+    // A Boolean setting; throws AppError TypeMismatch when the stored text is no Boolean.
+    bool flag(const SettingKey& setting) { return toBool(text(setting)); }
+    void save(const SettingKey& setting, const QString& value)
+    {
+        Save(QLatin1String(setting.key), value);
+    }
+    void saveFlag(const SettingKey& setting, bool value) { save(setting, fromBool(value)); }
+
     // Boolean reading: the words True/False in any case, or a number (non-zero is true),
     // spaces around it allowed. Anything else throws AppError TypeMismatch.
     static bool toBool(const QString& text);
-    static QString fromBool(bool value)
-    {
-        return value ? QStringLiteral("True") : QStringLiteral("False");
-    }
+    static QString fromBool(bool value) { return QLatin1String(value ? StoredTrue : StoredFalse); }
 };

@@ -15,6 +15,23 @@
 
 FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form)
 {
+    showModel();
+    setUpView();
+
+    ListModel& list = form_.list();
+    connect(&list, &ListModel::columnChanged, this, &FileView::applyColumn);
+    connect(&list, &ListModel::selectedChanged, this, &FileView::showSelected);
+    connect(&list, &ListModel::ensureVisibleRequested, this, [this](int row) {
+        scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
+    });
+    FormState& controls = form_.controls();
+    connect(&controls, &FormState::listCarryPointerChanged, this, &FileView::updateCarryPointer);
+    connect(&controls, &FormState::cursorImagesChanged, this, &FileView::updateCarryPointer);
+    showSelected(form_.selectedRow());
+}
+
+void FileView::showModel()
+{
     ListModel& list = form_.list();
     // While rows come and go the selection model shifts its rows on its own, and the queue
     // settles its selection itself afterwards. These guards run before the selection model
@@ -34,6 +51,10 @@ FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form
         if (modelChanging_ == 0 && !showing_)
             takeSelection();
     });
+}
+
+void FileView::setUpView()
+{
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -64,31 +85,6 @@ FileView::FileView(Form1& form, QWidget* parent) : QTreeView(parent), form_(form
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setSectionsMovable(false);
     applyColumn();
-
-    connect(&list, &ListModel::columnChanged, this, &FileView::applyColumn);
-    connect(&list, &ListModel::selectedChanged, this, &FileView::showSelected);
-    connect(&list, &ListModel::ensureVisibleRequested, this, [this](int position) {
-        scrollTo(model()->index(position - 1, 0), QAbstractItemView::EnsureVisible);
-    });
-    FormState& controls = form_.controls();
-    connect(&controls, &FormState::listCarryPointerChanged, this, &FileView::updateCarryPointer);
-    connect(&controls, &FormState::cursorImagesChanged, this, &FileView::updateCarryPointer);
-    showSelected(form_.queue().selected());
-}
-
-int FileView::classicKeyCode(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Backspace:
-        return 8;
-    default:
-        break;
-    }
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;
-    return 0;
 }
 
 int FileView::rowAt(const QPoint& viewportPos) const
@@ -96,9 +92,9 @@ int FileView::rowAt(const QPoint& viewportPos) const
     // While a button is held the pointer's moves come here from anywhere on the screen; a
     // point above or below the viewport would name a row scrolled out of sight.
     if (!viewport()->rect().contains(viewportPos))
-        return 0;
+        return InputQueue::NoRow;
     const QModelIndex index = indexAt(viewportPos);
-    return index.isValid() ? index.row() + 1 : 0;
+    return index.isValid() ? index.row() : InputQueue::NoRow;
 }
 
 void FileView::applyColumn()
@@ -108,15 +104,15 @@ void FileView::applyColumn()
         header()->resizeSection(0, PixelsOfTwips(twips));
 }
 
-void FileView::showSelected(int position)
+void FileView::showSelected(int row)
 {
     const QScopedValueRollback<bool> showing(showing_, true);
     QItemSelectionModel* selection = selectionModel();
-    if (position < 1 || position > model()->rowCount()) {
+    if (row < 0 || row >= model()->rowCount()) {
         selection->clearSelection();
         return;
     }
-    const QModelIndex index = model()->index(position - 1, 0);
+    const QModelIndex index = model()->index(row, 0);
     selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // Keyboard moves go on from the selected row; only the logic decides what scrolls.
     const bool scrolls = hasAutoScroll();
@@ -129,7 +125,7 @@ void FileView::showSelected(int position)
 void FileView::takeSelection()
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    form_.queue().setSelected(rows.isEmpty() ? 0 : rows.first().row() + 1);
+    form_.ListView1_SelectionChanged(rows.isEmpty() ? InputQueue::NoRow : rows.first().row());
 }
 
 void FileView::updateCarryPointer()
@@ -148,7 +144,7 @@ void FileView::updateCarryPointer()
 
 void FileView::keyPressEvent(QKeyEvent* event)
 {
-    form_.listEvents().ListView1_KeyDown(classicKeyCode(event->key()));
+    form_.ListView1_KeyDown(event->key());
     QTreeView::keyPressEvent(event);
     takeSelection();
 }
@@ -156,14 +152,7 @@ void FileView::keyPressEvent(QKeyEvent* event)
 void FileView::mousePressEvent(QMouseEvent* event)
 {
     QTreeView::mousePressEvent(event);
-    // A press on a row selects it; one on the empty space below clears the selection, so a
-    // double click there removes nothing.
-    const int row = rowAt(event->position().toPoint());
-    form_.queue().setSelected(row);
-    ListEvents& events = form_.listEvents();
-    events.ListView1_MouseDown();
-    if (row != 0)
-        events.ListView1_ItemClick();
+    form_.ListView1_MouseDown(rowAt(event->position().toPoint()));
 }
 
 void FileView::mouseMoveEvent(QMouseEvent* event)
@@ -172,20 +161,20 @@ void FileView::mouseMoveEvent(QMouseEvent* event)
     // carrying does both its own way.
     if (event->buttons() == Qt::NoButton)
         QTreeView::mouseMoveEvent(event);
-    form_.listEvents().ListView1_MouseMove(rowAt(event->position().toPoint()));
+    form_.ListView1_MouseMove(rowAt(event->position().toPoint()));
 }
 
 void FileView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTreeView::mouseReleaseEvent(event);
-    form_.listEvents().ListView1_MouseUp();
+    form_.ListView1_MouseUp();
 }
 
 void FileView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click is no new press: it only removes.
     event->accept();
-    form_.listEvents().ListView1_DblClick();
+    form_.ListView1_DblClick();
 }
 
 void FileView::dragEnterEvent(QDragEnterEvent* event)
@@ -195,7 +184,7 @@ void FileView::dragEnterEvent(QDragEnterEvent* event)
 
 void FileView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (form_.dropAdder().ListView1_OLEDragOver(HasDroppedLocalPaths(event->mimeData())))
+    if (form_.ListView1_OLEDragOver(HasDroppedLocalPaths(event->mimeData())))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -209,7 +198,7 @@ void FileView::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    form_.dropAdder().ListView1_OLEDragDrop(paths);
+    form_.ListView1_OLEDragDrop(paths);
 }
 
 bool FileView::viewportEvent(QEvent* event)

@@ -16,10 +16,6 @@ class FileView : public QTreeView
 
     explicit FileView(Form1& form, QWidget* parent = nullptr);
 
-    // The classic key code of a key (Delete 46, Backspace 8, letters and digits their
-    // character code), 0 for keys the list has no use for.
-    static int classicKeyCode(int qtKey);
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,9 +28,12 @@ class FileView : public QTreeView
     bool viewportEvent(QEvent* event) override;
 
   private:
+    // Shows the list model; the queue keeps its own selection while rows come and go.
+    void showModel();
+    void setUpView();
     int rowAt(const QPoint& viewportPos) const;
     void applyColumn();
-    void showSelected(int position);
+    void showSelected(int row);
     void takeSelection();
     void updateCarryPointer();
 

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/twips.h"
+#include "app/widgets/controlplaces.h"
 #include "app/widgets/fileview.h"
 #include "app/widgets/framestyle.h"
 #include "app/widgets/pointerimages.h"
@@ -78,91 +79,89 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     applyColours();
 }
 
-void MainWindow::placeTwips(QWidget* widget, int left, int top, int width, int height)
+void MainWindow::placeControls()
 {
-    widget->setGeometry(PixelsOfTwips(left), PixelsOfTwips(top), PixelsOfTwips(width),
-                        PixelsOfTwips(height));
+    for (const ControlPlace& place : ControlPlaces) {
+        auto* widget = findChild<QWidget*>(QLatin1String(place.name));
+        widget->setGeometry(PixelsOfTwips(place.left), PixelsOfTwips(place.top),
+                            PixelsOfTwips(place.width), PixelsOfTwips(place.height));
+    }
+}
+
+QPushButton* MainWindow::button(QWidget* parent, const char* name, const QString& caption)
+{
+    QFont buttonFont = font();
+    buttonFont.setPointSizeF(11.25);
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFont(buttonFont);
+    b->setAutoDefault(false);
+    cues_.insert(b, CueElement::Button);
+    return b;
+}
+
+QGroupBox* MainWindow::frame(QWidget* parent, const char* name, const QString& title)
+{
+    auto* f = new QGroupBox(title, parent);
+    f->setObjectName(QLatin1String(name));
+    f->setStyle(frameStyle_.get());
+    cues_.insert(f, CueElement::Frame);
+    return f;
+}
+
+QRadioButton* MainWindow::option(QWidget* parent, const char* name, const QString& caption,
+                                 std::optional<CueElement> cue)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(QLatin1String(name));
+    cues_.insert(o, cue);
+    return o;
 }
 
 void MainWindow::buildControls()
 {
-    QFont buttonFont = font();
-    buttonFont.setPointSizeF(11.25);
-    auto button = [&](QWidget* parent, const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QLatin1String(name));
-        b->setFont(buttonFont);
-        b->setAutoDefault(false);
-        cues_.insert(b, CueElement::Button);
-        return b;
-    };
-    auto frame = [&](QWidget* parent, const char* name, const QString& title) {
-        auto* f = new QGroupBox(title, parent);
-        f->setObjectName(QLatin1String(name));
-        f->setStyle(frameStyle_.get());
-        cues_.insert(f, CueElement::Frame);
-        return f;
-    };
-    auto option = [&](QWidget* parent, const char* name, const QString& caption,
-                      std::optional<CueElement> cue) {
-        auto* o = new QRadioButton(caption, parent);
-        o->setObjectName(QLatin1String(name));
-        cues_.insert(o, cue);
-        return o;
-    };
-
     cues_.insert(this, CueElement::Background);
 
     listView1_ = new FileView(form_, this);
     listView1_->setObjectName(QStringLiteral("ListView1"));
     listView1_->setAccessibleName(QLatin1String(ListModel::ColumnTitle));
     listView1_->setAccessibleDescription(QLatin1String(FileView::ToolTipText));
-    placeTwips(listView1_, 120, 120, 7800, 2535);
     cues_.insert(listView1_, CueElement::List);
     cues_.insert(listView1_->viewport(), CueElement::List);
 
     progressBar1_ = new TextProgressBar(this);
     progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    placeTwips(progressBar1_, 120, 7270, 7800, 405);
     cues_.insert(progressBar1_, std::nullopt);
 
     frame1_ = frame(this, "Frame1", QStringLiteral("Output Options"));
-    placeTwips(frame1_, 120, 3720, 7800, 1020);
     optMPG_ = option(frame1_, "optMPG", QStringLiteral("Convert To MPEG"), std::nullopt);
-    placeTwips(optMPG_, 240, 300, 2655, 255);
     optAVI_ = option(frame1_, "optAVI", QStringLiteral("Convert To AVI"), std::nullopt);
-    placeTwips(optAVI_, 240, 650, 3375, 255);
 
     pushButton1_ = button(this, "PushButton1", QStringLiteral("Add FLV File(s)"));
-    placeTwips(pushButton1_, 120, 2750, 3840, 405);
     pushButton3_ = button(this, "PushButton3", QStringLiteral("Add All FLV File(s) In Folder"));
-    placeTwips(pushButton3_, 4080, 2750, 3840, 405);
     pushButton2_ = button(this, "PushButton2", QStringLiteral("Start Converting"));
-    placeTwips(pushButton2_, 120, 6750, 7800, 405);
     pushButton7_ = button(this, "PushButton7", QStringLiteral("Clear List"));
-    placeTwips(pushButton7_, 120, 3260, 3840, 405);
     pushButton8_ = button(this, "PushButton8", QStringLiteral("Load Sample/Example Files"));
-    placeTwips(pushButton8_, 4080, 3260, 3840, 405);
 
+    buildSaveOptions();
+    placeControls();
+}
+
+void MainWindow::buildSaveOptions()
+{
     frame3_ = frame(this, "Frame3", QStringLiteral("Save Option"));
-    placeTwips(frame3_, 120, 4800, 7800, 1815);
     frame2_ = frame(frame3_, "Frame2", QString());
-    placeTwips(frame2_, 480, 510, 6840, 810);
     frame2_->setAccessibleName(QStringLiteral("Output folder"));
     text1_ = new QLineEdit(frame2_);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setAccessibleName(QStringLiteral("Output folder"));
-    placeTwips(text1_, 240, 300, 5670, 345);
     cues_.insert(text1_, CueElement::TextBox);
     pushButton4_ = button(frame2_, "PushButton4", QStringLiteral("..."));
     pushButton4_->setAccessibleDescription(QStringLiteral("Choose the output folder"));
-    placeTwips(pushButton4_, 6000, 300, 600, 345);
     option1_ = option(frame3_, "Option1", QStringLiteral("Save results to this folder:"),
                       CueElement::Option);
-    placeTwips(option1_, 240, 300, 3615, 255);
     option2_ = option(frame3_, "Option2", QStringLiteral("Save results in folder of original file"),
                       CueElement::Option);
-    placeTwips(option2_, 240, 1410, 3615, 255);
 }
 
 void MainWindow::setTabOrders()
@@ -224,9 +223,9 @@ void MainWindow::wireState()
     connect(&c, &FormState::pointerChanged, this, &MainWindow::syncPointer);
     connect(&c, &FormState::cursorImagesChanged, this, &MainWindow::syncPointer);
     connect(&c, &FormState::formatChanged, this, &MainWindow::syncOptions);
-    connect(&c, &FormState::optionsChanged, this, &MainWindow::syncOptions);
-    connect(&c, &FormState::frame2EnabledChanged, this, &MainWindow::syncFrame2);
-    connect(&c, &FormState::text1Changed, this, &MainWindow::syncText1);
+    connect(&c, &FormState::saveLocationChanged, this, &MainWindow::syncOptions);
+    connect(&c, &FormState::folderBoxEnabledChanged, this, &MainWindow::syncFrame2);
+    connect(&c, &FormState::outputFolderChanged, this, &MainWindow::syncText1);
     connect(&c, &FormState::progressChanged, this, &MainWindow::syncProgress);
     connect(&c, &FormState::skinColoursChanged, this, &MainWindow::applyColours);
     connect(&c, &FormState::convertingChanged, this, [this](bool converting) {
@@ -244,25 +243,22 @@ void MainWindow::wireActions()
     connect(pushButton8_, &QPushButton::clicked, this, [this] { form_.PushButton8_Click(); });
 
     connect(text1_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { form_.controls().setText1(text); });
+            [this](const QString& text) { form_.Text1_Change(text); });
 
     // Clicks, arrow keys and a screen reader's toggle all check the button; whatever checked
     // it, the logic hears of it once, and its state decides what shows.
-    const auto onChecked = [this](QRadioButton* button, bool (FormState::*selected)() const,
-                                  void (FormState::*select)(bool)) {
-        connect(button, &QRadioButton::toggled, this, [this, selected, select](bool checked) {
+    const auto onChecked = [this](QRadioButton* button, void (Form1::*click)()) {
+        connect(button, &QRadioButton::toggled, this, [this, click](bool checked) {
             if (!checked)
                 return;
-            FormState& c = form_.controls();
-            if (!(c.*selected)())
-                (c.*select)(true);
+            (form_.*click)();
             syncOptions();
         });
     };
-    onChecked(option1_, &FormState::option1, &FormState::setOption1);
-    onChecked(option2_, &FormState::option2, &FormState::setOption2);
-    onChecked(optMPG_, &FormState::optMPG, &FormState::setOptMPG);
-    onChecked(optAVI_, &FormState::optAVI, &FormState::setOptAVI);
+    onChecked(option1_, &Form1::Option1_Click);
+    onChecked(option2_, &Form1::Option2_Click);
+    onChecked(optMPG_, &Form1::optMPG_Click);
+    onChecked(optAVI_, &Form1::optAVI_Click);
 
     // Escape stops a run, wherever the focus is in the window.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -297,10 +293,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                 const auto it = cues_.constFind(w);
                 if (it == cues_.constEnd())
                     continue;
-                if (it->has_value()) {
-                    emit pointerMovedOver(**it);
+                if (it->has_value())
                     form_.pointerMoved(**it);
-                }
                 break;
             }
         }
@@ -366,18 +360,20 @@ void MainWindow::syncOptions()
             second->setAutoExclusive(true);
         }
     };
-    show(optMPG_, c.optMPG(), optAVI_, c.optAVI());
-    show(option1_, c.option1(), option2_, c.option2());
+    show(optMPG_, c.formatSelected(OutputFormat::Mpeg), optAVI_,
+         c.formatSelected(OutputFormat::Avi));
+    show(option1_, c.locationSelected(SaveLocation::Folder), option2_,
+         c.locationSelected(SaveLocation::BesideInput));
 }
 
 void MainWindow::syncFrame2()
 {
-    frame2_->setEnabled(form_.controls().frame2Enabled());
+    frame2_->setEnabled(form_.controls().folderBoxEnabled());
 }
 
 void MainWindow::syncText1()
 {
-    const QString text = form_.controls().text1();
+    const QString text = form_.controls().outputFolder();
     if (text1_->text() != text)
         text1_->setText(text);
 }

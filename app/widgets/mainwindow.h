@@ -33,10 +33,6 @@ class MainWindow : public QWidget
     explicit MainWindow(Form1& form, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-  signals:
-    // The pointer moved over a control that has a pointer cue.
-    void pointerMovedOver(CueElement element);
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,7 +44,12 @@ class MainWindow : public QWidget
     void wireState();
     void wireActions();
     void watchPointerMoves();
-    void placeTwips(QWidget* widget, int left, int top, int width, int height);
+    void buildSaveOptions();
+    void placeControls();
+    QPushButton* button(QWidget* parent, const char* name, const QString& caption);
+    QGroupBox* frame(QWidget* parent, const char* name, const QString& title);
+    QRadioButton* option(QWidget* parent, const char* name, const QString& caption,
+                         std::optional<CueElement> cue);
 
     void syncCaption();
     void syncPointer();

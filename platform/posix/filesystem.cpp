@@ -3,6 +3,7 @@
 #include "platform/apperror.h"
 #include "platform/mounttable.h"
 #include "platform/pathcodec.h"
+#include "platform/pathhelpers.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -29,40 +30,32 @@ bool IsHiddenName(QStringView name)
            name != QLatin1String("..");
 }
 
-int Attributes(const QString& path, int* error)
+std::optional<EntryInfo> LookUp(const QString& path, int* error)
 {
     if (path.isEmpty()) {
         if (error)
             *error = ENOENT;
-        return -1;
+        return std::nullopt;
     }
     const QByteArray native = PathCodec::encode(path);
     struct stat lst = {};
     if (::lstat(native.constData(), &lst) != 0) {
         if (error)
             *error = errno;
-        return -1;
+        return std::nullopt;
     }
+    EntryInfo info;
     struct stat st = lst;
-    int attrs = 0;
     if (S_ISLNK(lst.st_mode)) {
-        attrs |= AttrAlias;
+        info.isLink = true;
         if (::stat(native.constData(), &st) != 0)
-            return attrs;
+            return info;
     }
-    if (S_ISDIR(st.st_mode))
-        attrs |= AttrDirectory;
-    else if (S_ISREG(st.st_mode))
-        attrs |= AttrArchive;
-    QString name = path;
-    while (name.size() > 1 && name.endsWith(QLatin1Char('/')))
-        name.chop(1);
-    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    if (IsHiddenName(name))
-        attrs |= AttrHidden;
-    if (::access(native.constData(), W_OK) != 0)
-        attrs |= AttrReadOnly;
-    return attrs;
+    info.isFolder = S_ISDIR(st.st_mode);
+    info.isRegularFile = S_ISREG(st.st_mode);
+    info.isHidden = IsHiddenName(FileNameOfPath(WithoutTrailingSeparators(path)));
+    info.isReadOnly = ::access(native.constData(), W_OK) != 0;
+    return info;
 }
 
 bool IsRegularFile(const QString& path)
@@ -133,12 +126,6 @@ bool IsPseudoDevice(std::uint64_t device)
            MountTable::IsPseudoType(MountTable::TypeOfDevice(*table, ::major(dev), ::minor(dev)));
 }
 
-bool IsPseudoFileSystem(const QString& folder)
-{
-    FileId id;
-    return IdOf(folder, &id) && IsPseudoDevice(id.device);
-}
-
 bool IsOnFullFileSystem(const QString& path)
 {
     struct statvfs fs = {};
@@ -158,12 +145,6 @@ QString CurrentFolder()
         buffer.resize(buffer.size() * 2);
     }
     return PathCodec::decode(QByteArray(buffer.constData()));
-}
-
-void DeleteFileQuietly(const QString& path)
-{
-    if (!path.isEmpty())
-        ::unlink(PathCodec::encode(path).constData());
 }
 
 } // namespace FileSystem

@@ -159,6 +159,101 @@ QByteArray SearchPath()
     return QByteArrayLiteral("/usr/bin:/bin");
 }
 
+// The program and its arguments as the bytes exec takes; 0, or EINVAL for an argument that
+// holds a NUL (cutting it short would run something else).
+int EncodeCommand(const QString& program, const QStringList& arguments, QByteArrayList* encoded)
+{
+    encoded->reserve(arguments.size() + 1);
+    *encoded << PathCodec::encode(program);
+    for (const QString& argument : arguments)
+        *encoded << PathCodec::encode(argument);
+    for (const QByteArray& item : *encoded) {
+        if (item.contains('\0'))
+            return EINVAL;
+    }
+    return 0;
+}
+
+// The child's standard streams, and the pipe that brings exec's errno back when it fails.
+struct ChildPipes {
+    Descriptor devNull;
+    Descriptor errorRead;
+    Descriptor errorWrite;
+    Descriptor reportRead;
+    Descriptor reportWrite;
+
+    // 0 or the errno.
+    int open()
+    {
+        devNull.fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (!devNull.raise())
+            return errno;
+        int errorPipe[2];
+        if (::pipe2(errorPipe, O_CLOEXEC) != 0)
+            return errno;
+        errorRead.fd = errorPipe[0];
+        errorWrite.fd = errorPipe[1];
+        int reportPipe[2];
+        if (::pipe2(reportPipe, O_CLOEXEC) != 0)
+            return errno;
+        reportRead.fd = reportPipe[0];
+        reportWrite.fd = reportPipe[1];
+        if (!errorRead.raise() || !errorWrite.raise() || !reportRead.raise() ||
+            !reportWrite.raise())
+            return errno;
+        // Only this end: the child's stderr stays blocking, as programs expect.
+        if (::fcntl(errorRead.fd, F_SETFL, ::fcntl(errorRead.fd, F_GETFL) | O_NONBLOCK) != 0)
+            return errno;
+        return 0;
+    }
+};
+
+// Forks the child, which runs argv; 0 with *pid set, or the errno of the fork.
+int ForkChild(char* const* argv, ChildPipes& pipes, pid_t* pid)
+{
+    ChildSetup setup;
+    setup.argv = argv;
+    setup.envp = environ;
+    setup.devNull = pipes.devNull.fd;
+    setup.errorWrite = pipes.errorWrite.fd;
+    setup.reportWrite = pipes.reportWrite.fd;
+    setup.parent = ::getpid();
+    setup.maxFd = std::max(::sysconf(_SC_OPEN_MAX), 1024L);
+
+    // No handler of this program may run in the child before it resets them.
+    sigset_t all;
+    sigset_t saved;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &saved);
+    *pid = ::fork();
+    if (*pid == 0)
+        RunChild(setup);
+    const int forkError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    return *pid < 0 ? forkError : 0;
+}
+
+// Waits for the child's exec: 0 once it ran, else its errno (the child is reaped then).
+int AwaitExec(pid_t pid, ChildPipes& pipes)
+{
+    pipes.devNull.reset();
+    pipes.errorWrite.reset();
+    pipes.reportWrite.reset();
+    // Returns at once: the pipe closes on a successful exec, or brings exec's errno.
+    int childError = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(pipes.reportRead.fd, &childError, sizeof childError);
+    } while (got < 0 && errno == EINTR);
+    const int readFailure = errno;
+    if (got == 0)
+        return 0;
+    if (got != sizeof childError)
+        ::kill(pid, SIGKILL);
+    Reap(pid);
+    return got == sizeof childError ? childError : (got < 0 ? readFailure : EIO);
+}
+
 } // namespace
 
 PosixChildProcess::PosixChildProcess()
@@ -197,81 +292,23 @@ ChildProcess::Started PosixChildProcess::start(const QString& program, const QSt
 {
     if (running())
         return {false, EBUSY};
-
     QByteArrayList encoded;
-    encoded.reserve(arguments.size() + 1);
-    encoded << PathCodec::encode(program);
-    for (const QString& argument : arguments)
-        encoded << PathCodec::encode(argument);
-    // An argument cannot carry a NUL; cutting it short would run something else.
-    for (const QByteArray& item : encoded) {
-        if (item.contains('\0'))
-            return {false, EINVAL};
-    }
+    if (const int error = EncodeCommand(program, arguments, &encoded))
+        return {false, error};
     std::vector<char*> argv;
     argv.reserve(size_t(encoded.size()) + 1);
     for (QByteArray& item : encoded)
         argv.push_back(item.data());
     argv.push_back(nullptr);
 
-    Descriptor devNull(::open("/dev/null", O_RDWR | O_CLOEXEC));
-    if (!devNull.raise())
-        return {false, errno};
-    int errorPipe[2];
-    if (::pipe2(errorPipe, O_CLOEXEC) != 0)
-        return {false, errno};
-    Descriptor errorRead(errorPipe[0]);
-    Descriptor errorWrite(errorPipe[1]);
-    int reportPipe[2];
-    if (::pipe2(reportPipe, O_CLOEXEC) != 0)
-        return {false, errno};
-    Descriptor reportRead(reportPipe[0]);
-    Descriptor reportWrite(reportPipe[1]);
-    if (!errorRead.raise() || !errorWrite.raise() || !reportRead.raise() || !reportWrite.raise())
-        return {false, errno};
-    // Only this end: the child's stderr stays blocking, as programs expect.
-    if (::fcntl(errorRead.fd, F_SETFL, ::fcntl(errorRead.fd, F_GETFL) | O_NONBLOCK) != 0)
-        return {false, errno};
-
-    ChildSetup setup;
-    setup.argv = argv.data();
-    setup.envp = environ;
-    setup.devNull = devNull.fd;
-    setup.errorWrite = errorWrite.fd;
-    setup.reportWrite = reportWrite.fd;
-    setup.parent = ::getpid();
-    setup.maxFd = std::max(::sysconf(_SC_OPEN_MAX), 1024L);
-
-    // No handler of this program may run in the child before it resets them.
-    sigset_t all;
-    sigset_t saved;
-    sigfillset(&all);
-    ::pthread_sigmask(SIG_SETMASK, &all, &saved);
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        RunChild(setup);
-    const int forkError = errno;
-    ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
-    if (pid < 0)
-        return {false, forkError};
-
-    devNull.reset();
-    errorWrite.reset();
-    reportWrite.reset();
-    // Returns at once: the pipe closes on a successful exec, or brings exec's errno.
-    int childError = 0;
-    ssize_t got = 0;
-    do {
-        got = ::read(reportRead.fd, &childError, sizeof childError);
-    } while (got < 0 && errno == EINTR);
-    const int readFailure = errno;
-    if (got != 0) {
-        if (got != sizeof childError)
-            ::kill(pid, SIGKILL);
-        Reap(pid);
-        return {false, got == sizeof childError ? childError : (got < 0 ? readFailure : EIO)};
-    }
-
+    ChildPipes pipes;
+    if (const int error = pipes.open())
+        return {false, error};
+    pid_t pid = 0;
+    if (const int error = ForkChild(argv.data(), pipes, &pid))
+        return {false, error};
+    if (const int error = AwaitExec(pid, pipes))
+        return {false, error};
     const int pidFd = int(::syscall(SYS_pidfd_open, pid, 0));
     if (pidFd < 0) {
         const int error = errno;
@@ -279,11 +316,17 @@ ChildProcess::Started PosixChildProcess::start(const QString& program, const QSt
         Reap(pid);
         return {false, error};
     }
+    watch(pid, pidFd, pipes.errorRead.release(), std::move(onEnded));
+    return {true, 0};
+}
 
+void PosixChildProcess::watch(qint64 pid, int pidFd, int errorFd,
+                              std::function<void(const Ended&)> onEnded)
+{
     ++generation_;
     pid_ = pid;
     pidFd_ = pidFd;
-    errorFd_ = errorRead.release();
+    errorFd_ = errorFd;
     tail_.clear();
     ended_ = Ended();
     onEnded_ = std::move(onEnded);
@@ -293,7 +336,6 @@ ChildProcess::Started PosixChildProcess::start(const QString& program, const QSt
     errorNotifier_ = std::make_unique<QSocketNotifier>(errorFd_, QSocketNotifier::Read);
     QObject::connect(errorNotifier_.get(), &QSocketNotifier::activated, &context_,
                      [this] { readError(); });
-    return {true, 0};
 }
 
 bool PosixChildProcess::running() const

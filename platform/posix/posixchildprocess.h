@@ -32,6 +32,8 @@ class PosixChildProcess : public ChildProcess
     qint64 processId() const { return pid_; }
 
   private:
+    // Watches the started child: its end and its standard error come through the event loop.
+    void watch(qint64 pid, int pidFd, int errorFd, std::function<void(const Ended&)> onEnded);
     void readError();
     void childExited();
     void drainError();

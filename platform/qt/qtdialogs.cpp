@@ -8,14 +8,6 @@
 namespace
 {
 
-// Stored texts keep the CR characters the logic builds; the screen shows line breaks.
-QString forScreen(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 // "FLV Files (*.flv)|*.flv|" becomes "FLV Files (*.flv) (*.flv)" for Qt.
 QString qtFilter(const QString& filter)
 {
@@ -40,7 +32,7 @@ Dialogs::Answer QtDialogs::messageBox(const QString& text, const QString& captio
     box.setWindowTitle(caption);
     // Descriptions may quote file names; never let one read as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(forScreen(text));
+    box.setText(text);
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -71,7 +63,7 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title,
     QInputDialog dialog(owner_);
     dialog.setWindowTitle(title);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(forScreen(prompt));
+    dialog.setLabelText(prompt);
     dialog.setTextValue(defaultAnswer);
     if (auto* label = dialog.findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
@@ -80,40 +72,9 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title,
     return dialog.textValue();
 }
 
-namespace
+QStringList QtDialogs::openFiles(const OpenFilesSetup& setup)
 {
-
-// The Open dialog's result as the adder reads it: empty, one path, or a folder followed by a
-// NUL before each name. Names typed with folders of their own can lie in different folders,
-// so the folder is the one they all share and each name is the rest of its path.
-QString joinedOpenResult(const QStringList& files)
-{
-    if (files.isEmpty())
-        return {};
-    if (files.size() == 1)
-        return files.first();
-    QString common = files.first().left(files.first().lastIndexOf(QLatin1Char('/')) + 1);
-    for (const QString& file : files) {
-        while (!common.isEmpty() && !file.startsWith(common)) {
-            common.chop(1);
-            common = common.left(common.lastIndexOf(QLatin1Char('/')) + 1);
-        }
-    }
-    if (common.isEmpty())
-        common = QStringLiteral("/");
-    QString result = common.size() > 1 ? common.chopped(1) : common;
-    for (const QString& file : files)
-        result += QChar(0) + file.mid(common.size());
-    return result;
-}
-
-} // namespace
-
-QString QtDialogs::openFiles(const OpenFilesSetup& setup)
-{
-    const QStringList files =
-        QFileDialog::getOpenFileNames(owner_, setup.title, QString(), qtFilter(setup.filter));
-    return joinedOpenResult(files);
+    return QFileDialog::getOpenFileNames(owner_, setup.title, QString(), qtFilter(setup.filter));
 }
 
 QString QtDialogs::pickFolder(const QString& prompt, const QString& startFolder)

@@ -15,7 +15,7 @@ class QtDialogs : public Dialogs
                       Buttons buttons) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
-    QString openFiles(const OpenFilesSetup& setup) override;
+    QStringList openFiles(const OpenFilesSetup& setup) override;
     QString pickFolder(const QString& prompt, const QString& startFolder) override;
 
   private:

@@ -1,4 +1,5 @@
 #include "app/apptitle.h"
+#include "platform/programname.h"
 
 #include <QtTest>
 
@@ -40,7 +41,7 @@ class TestAppTitle : public QObject
 
     void productTitleIsKeptWhole()
     {
-        const QString title = ShortenedTitle(QLatin1String(ProductTitle));
+        const QString title = ShortenedTitle(QLatin1String(ProgramName));
         QCOMPARE(title, QStringLiteral("Quorvane"));
     }
 };

@@ -198,7 +198,7 @@ class TestInstall : public QObject
 
         TestForm t;
         Form1 form(t.services, t.settings, programDir_);
-        form.samples().BuildSampleSnapshot();
+        form.samples().recordSamples();
         QStringList expected;
         for (const QString& name : std::as_const(samples_))
             expected << programDir_ + QStringLiteral("/Samples/") + name;

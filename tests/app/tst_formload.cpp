@@ -5,7 +5,9 @@
 #include "nextstart.h"
 #include "platform/errorreport.h"
 #include "platform/pathcodec.h"
+#include "platform/programname.h"
 #include "pointerfixture.h"
+#include "rawfiles.h"
 #include "testform.h"
 
 #include <QDir>
@@ -24,13 +26,6 @@ namespace
 
 const QString Location = QStringLiteral("in Kelvardo2021/08/31.Form1.Form_Load ");
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QString desktopWithSlash()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/');
@@ -45,17 +40,17 @@ class TestFormLoad : public QObject
     void firstStartUsesDefaults()
     {
         TestForm t;
-        QSignalSpy text1Changes(&t.controls(), &FormState::text1Changed);
+        QSignalSpy text1Changes(&t.controls(), &FormState::outputFolderChanged);
         t.form->Form_Load();
         QVERIFY(t.dialogs.messages.isEmpty());
         QCOMPARE(t.controls().caption(), QStringLiteral("Quorvane"));
-        QCOMPARE(t.controls().appTitle(), ShortenedTitle(QLatin1String(ProductTitle)));
-        QCOMPARE(t.controls().text1(), desktopWithSlash());
-        QVERIFY(t.controls().text1().endsWith(QLatin1Char('/')));
-        QVERIFY(t.controls().option1());
-        QVERIFY(!t.controls().option2());
-        QVERIFY(t.controls().frame2Enabled());
-        QVERIFY(t.controls().optMPG());
+        QCOMPARE(t.controls().appTitle(), ShortenedTitle(QLatin1String(ProgramName)));
+        QCOMPARE(t.controls().outputFolder(), desktopWithSlash());
+        QVERIFY(t.controls().outputFolder().endsWith(QLatin1Char('/')));
+        QVERIFY(t.controls().locationSelected(SaveLocation::Folder));
+        QVERIFY(!t.controls().locationSelected(SaveLocation::BesideInput));
+        QVERIFY(t.controls().folderBoxEnabled());
+        QVERIFY(t.controls().formatSelected(OutputFormat::Mpeg));
         QCOMPARE(t.model().columnTitle(), QStringLiteral("FLV File(s)"));
         QCOMPARE(t.model().columnWidthTwips(), 7000);
         QVERIFY(t.controls().handCursorImage().isEmpty());
@@ -105,10 +100,10 @@ class TestFormLoad : public QObject
             t.settings.Save(QStringLiteral("Option2"), stored2);
         t.form->Form_Load();
         QVERIFY(t.dialogs.messages.isEmpty());
-        QCOMPARE(t.controls().option1(), option1);
-        QCOMPARE(t.controls().option2(), option2);
-        QCOMPARE(t.controls().frame2Enabled(), option1);
-        QVERIFY(t.controls().optMPG());
+        QCOMPARE(t.controls().locationSelected(SaveLocation::Folder), option1);
+        QCOMPARE(t.controls().locationSelected(SaveLocation::BesideInput), option2);
+        QCOMPARE(t.controls().folderBoxEnabled(), option1);
+        QVERIFY(t.controls().formatSelected(OutputFormat::Mpeg));
         // Whatever the handlers stored back during the load reads the same.
         if (!unchanged)
             return;
@@ -168,15 +163,15 @@ class TestFormLoad : public QObject
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const FakeDialogs::Message& report = t.dialogs.messages[i];
             QCOMPARE(report.caption, QStringLiteral("Application Error"));
-            QVERIFY2(report.text.startsWith(QStringLiteral("Type mismatch\r\n") + Location +
-                                            QStringLiteral("at line %1\r\r").arg(lines[i])),
+            QVERIFY2(report.text.startsWith(QStringLiteral("Type mismatch\n") + Location +
+                                            QStringLiteral("at line %1\n\n").arg(lines[i])),
                      qPrintable(report.text));
         }
-        QCOMPARE(t.controls().option1(), option1);
-        QCOMPARE(t.controls().option2(), option2);
+        QCOMPARE(t.controls().locationSelected(SaveLocation::Folder), option1);
+        QCOMPARE(t.controls().locationSelected(SaveLocation::BesideInput), option2);
         // The steps after it ran.
-        QCOMPARE(t.controls().frame2Enabled(), option1);
-        QCOMPARE(t.controls().text1(), desktopWithSlash());
+        QCOMPARE(t.controls().folderBoxEnabled(), option1);
+        QCOMPARE(t.controls().outputFolder(), desktopWithSlash());
         QCOMPARE(t.model().columnTitle(), QStringLiteral("FLV File(s)"));
     }
 
@@ -196,7 +191,7 @@ class TestFormLoad : public QObject
         TestForm t;
         t.settings.Save(QStringLiteral("Output Folder"), stored);
         t.form->Form_Load();
-        QCOMPARE(t.controls().text1(), stored);
+        QCOMPARE(t.controls().outputFolder(), stored);
         QCOMPARE(t.settings.Get(QStringLiteral("Output Folder"), QStringLiteral("<missing>")),
                  stored);
         QCOMPARE(StoredTextOnNextStart(t.settings.fileName(), QStringLiteral("Output Folder")),
@@ -208,7 +203,7 @@ class TestFormLoad : public QObject
     {
         TestForm t;
         const QByteArray cursor = tinyCursor();
-        writeFile(t.programFolder + QStringLiteral("/HAND-M.CUR"), cursor);
+        QVERIFY(support::writeRaw(t.programFolder + QStringLiteral("/HAND-M.CUR"), cursor));
         t.form->Form_Load();
         QVERIFY(t.dialogs.messages.isEmpty());
         QCOMPARE(t.controls().handCursorImage(), cursor);
@@ -232,10 +227,10 @@ class TestFormLoad : public QObject
             QVERIFY(QDir().mkpath(path));
             break;
         case 1:
-            writeFile(path, "GIF89a not a cursor at all");
+            QVERIFY(support::writeRaw(path, "GIF89a not a cursor at all"));
             break;
         case 2:
-            writeFile(path, QByteArray());
+            QVERIFY(support::writeRaw(path, QByteArray()));
             break;
         case 3:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -247,13 +242,13 @@ class TestFormLoad : public QObject
         QCOMPARE(report.caption, QStringLiteral("Application Error"));
         QCOMPARE(report.icon, Dialogs::Icon::Warning);
         QVERIFY2(report.text.contains(
-                     QStringLiteral("\r\nin Kelvardo2021/08/31.Form1.Form_Load at line 106\r\r")),
+                     QStringLiteral("\nin Kelvardo2021/08/31.Form1.Form_Load at line 106\n\n")),
                  qPrintable(report.text));
         // The window keeps the standard pointers and the load goes on to its end.
         QVERIFY(t.controls().handCursorImage().isEmpty());
-        QCOMPARE(t.controls().text1(), desktopWithSlash());
+        QCOMPARE(t.controls().outputFolder(), desktopWithSlash());
         QCOMPARE(t.model().columnTitle(), QStringLiteral("FLV File(s)"));
-        QVERIFY(t.controls().frame2Enabled());
+        QVERIFY(t.controls().folderBoxEnabled());
     }
 
     void handPointerTheUserMayNotRead()
@@ -267,7 +262,7 @@ class TestFormLoad : public QObject
                                                       QFile::ExeOwner | QFile::ReadOther |
                                                       QFile::ExeOther));
         const QString cursor = dir.filePath(QStringLiteral("HAND-M.CUR"));
-        writeFile(cursor, tinyCursor());
+        QVERIFY(support::writeRaw(cursor, tinyCursor()));
         QVERIFY(QFile::setPermissions(cursor, QFile::ReadOwner | QFile::WriteOwner));
 
         const ChildRun run = RunAsNobody({QStringLiteral("--load-as-child"), dir.path()});
@@ -275,8 +270,8 @@ class TestFormLoad : public QObject
         QVERIFY2(run.started && run.exitCode == 0, run.err.constData());
         QCOMPARE(out.count(QStringLiteral("<report>")), 1);
         QVERIFY2(out.contains(QStringLiteral("Permission denied")), qPrintable(out));
-        QVERIFY2(out.contains(QStringLiteral("\\r\\nin Kelvardo2021/08/31.Form1.Form_Load at line "
-                                             "106\\r\\r")),
+        QVERIFY2(out.contains(QStringLiteral("\\nin Kelvardo2021/08/31.Form1.Form_Load at line "
+                                             "106\\n\\n")),
                  qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("<column>FLV File(s)")), qPrintable(out));
     }
@@ -310,8 +305,8 @@ class TestFormLoad : public QObject
         t.desktop.succeed = false;
         t.form->Form_Load();
         QCOMPARE(t.dialogs.messages.size(), 1);
-        QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("Form_Load at line 108\r\r")));
-        QCOMPARE(t.controls().text1(), desktopWithSlash());
+        QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("Form_Load at line 108\n\n")));
+        QCOMPARE(t.controls().outputFolder(), desktopWithSlash());
     }
 
     void severalFailuresGiveOneReportEach()
@@ -322,17 +317,11 @@ class TestFormLoad : public QObject
         t.desktop.succeed = false;
         t.form->Form_Load();
         QCOMPARE(t.dialogs.messages.size(), 2);
-        QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("at line 106\r\r")));
-        QVERIFY(t.dialogs.messages[1].text.contains(QStringLiteral("at line 108\r\r")));
+        QVERIFY(t.dialogs.messages[0].text.contains(QStringLiteral("at line 106\n\n")));
+        QVERIFY(t.dialogs.messages[1].text.contains(QStringLiteral("at line 108\n\n")));
     }
 
-    void desktopFolderHasTrailingSlash()
-    {
-        QCOMPARE(SpecialFolderPath(SpecialFolder::Desktop),
-                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-        QCOMPARE(DesktopFolder(), desktopWithSlash());
-        QCOMPARE(SpecialFolderPath(42), QString());
-    }
+    void desktopFolderHasTrailingSlash() { QCOMPARE(DesktopFolder(), desktopWithSlash()); }
 };
 
 // Loads a form whose program folder is `folder` and prints its reports, for the test above.

@@ -1,12 +1,13 @@
 #include "app/form1.h"
 #include "app/twips.h"
+#include "app/widgets/controlplaces.h"
 #include "app/widgets/fileview.h"
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/textprogressbar.h"
 #include "app/widgets/windowfont.h"
 #include "platform/errorreport.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/immediateexit.h"
+#include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtdialogs.h"
 #include "pointerfixture.h"
 #include "testform.h"
@@ -44,57 +45,19 @@ class TestMainWindow : public QObject, WindowFixture
     void init() { makeWindow(); }
     void cleanup() { dropWindow(); }
 
-    void layout_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("container");
-        QTest::addColumn<QRect>("twips");
-        QTest::newRow("ListView1") << "ListView1"
-                                   << "Form1" << QRect(120, 120, 7800, 2535);
-        QTest::newRow("ProgressBar1") << "ProgressBar1"
-                                      << "Form1" << QRect(120, 7270, 7800, 405);
-        QTest::newRow("Frame1") << "Frame1"
-                                << "Form1" << QRect(120, 3720, 7800, 1020);
-        QTest::newRow("optMPG") << "optMPG"
-                                << "Frame1" << QRect(240, 300, 2655, 255);
-        QTest::newRow("optAVI") << "optAVI"
-                                << "Frame1" << QRect(240, 650, 3375, 255);
-        QTest::newRow("PushButton1") << "PushButton1"
-                                     << "Form1" << QRect(120, 2750, 3840, 405);
-        QTest::newRow("PushButton3") << "PushButton3"
-                                     << "Form1" << QRect(4080, 2750, 3840, 405);
-        QTest::newRow("PushButton2") << "PushButton2"
-                                     << "Form1" << QRect(120, 6750, 7800, 405);
-        QTest::newRow("PushButton7") << "PushButton7"
-                                     << "Form1" << QRect(120, 3260, 3840, 405);
-        QTest::newRow("PushButton8") << "PushButton8"
-                                     << "Form1" << QRect(4080, 3260, 3840, 405);
-        QTest::newRow("Frame3") << "Frame3"
-                                << "Form1" << QRect(120, 4800, 7800, 1815);
-        QTest::newRow("Frame2") << "Frame2"
-                                << "Frame3" << QRect(480, 510, 6840, 810);
-        QTest::newRow("Text1") << "Text1"
-                               << "Frame2" << QRect(240, 300, 5670, 345);
-        QTest::newRow("PushButton4") << "PushButton4"
-                                     << "Frame2" << QRect(6000, 300, 600, 345);
-        QTest::newRow("Option1") << "Option1"
-                                 << "Frame3" << QRect(240, 300, 3615, 255);
-        QTest::newRow("Option2") << "Option2"
-                                 << "Frame3" << QRect(240, 1410, 3615, 255);
-    }
+    // Every control sits where the placement table puts it, inside its container.
     void layout()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, container);
-        QFETCH(QRect, twips);
-        QWidget* widget = control(qPrintable(name));
-        QVERIFY(widget);
-        QCOMPARE(widget->parentWidget()->objectName(), container);
-        QCOMPARE(widget->geometry(),
-                 QRect(PixelsOfTwips(twips.x()), PixelsOfTwips(twips.y()),
-                       PixelsOfTwips(twips.width()), PixelsOfTwips(twips.height())));
-        // Everything fits inside its container.
-        QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
+        for (const ControlPlace& place : ControlPlaces) {
+            QWidget* widget = control(place.name);
+            QVERIFY2(widget, place.name);
+            QCOMPARE(widget->parentWidget()->objectName(), QLatin1String(place.container));
+            QCOMPARE(widget->geometry(),
+                     QRect(PixelsOfTwips(place.left), PixelsOfTwips(place.top),
+                           PixelsOfTwips(place.width), PixelsOfTwips(place.height)));
+            QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
+        }
+        QCOMPARE(std::size(ControlPlaces), size_t(16));
     }
 
     void captions_data()
@@ -237,18 +200,18 @@ class TestMainWindow : public QObject, WindowFixture
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quorvane"));
 
         // Stored values that both read false leave neither option selected.
-        c.setOption1(false);
-        c.setOption2(false);
+        c.setLocationSelected(SaveLocation::Folder, false);
+        c.setLocationSelected(SaveLocation::BesideInput, false);
         QVERIFY(!control<QRadioButton>("Option1")->isChecked());
         QVERIFY(!control<QRadioButton>("Option2")->isChecked());
-        c.setFrame2Enabled(false);
+        c.setFolderBoxEnabled(false);
         QVERIFY(!control("Frame2")->isEnabled());
         QVERIFY(!control("Text1")->isEnabled());
         QVERIFY(!control("PushButton4")->isEnabled());
-        c.setFrame2Enabled(true);
+        c.setFolderBoxEnabled(true);
         QVERIFY(control("Text1")->isEnabled());
 
-        c.setText1(QStringLiteral("/home/a/out/"));
+        c.setOutputFolder(QStringLiteral("/home/a/out/"));
         QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("/home/a/out/"));
 
         c.setProgressValue(42.4);
@@ -302,20 +265,25 @@ class TestMainWindow : public QObject, WindowFixture
         QFETCH(QPoint, at);
         QFETCH(int, cue);
         QFETCH(bool, frame2Enabled);
-        t_->controls().setFrame2Enabled(frame2Enabled);
+        t_->controls().setFolderBoxEnabled(frame2Enabled);
         showWindow();
         QWidget* target = name.isEmpty() ? w_.get() : control(qPrintable(name));
         QVERIFY(target);
         QTest::mouseMove(w_.get(), QPoint(1, 1));
-        QSignalSpy cues(w_.get(), &MainWindow::pointerMovedOver);
+        QTest::qWait(20);
+        // The pointer starts as the one the cue would not give, so every cue shows.
+        const bool button = cue == int(CueElement::Button);
+        t_->controls().setPointer(button ? Pointer::Arrow : Pointer::Hand);
+        QSignalSpy changes(&t_->controls(), &FormState::pointerChanged);
         QTest::mouseMove(target, at);
         QTest::qWait(20);
         if (cue < 0) {
-            QCOMPARE(cues.size(), 0);
+            QCOMPARE(changes.size(), 0);
+            QCOMPARE(t_->controls().pointer(), Pointer::Hand);
             return;
         }
-        QCOMPARE(cues.size(), 1);
-        QCOMPARE(int(cues[0][0].value<CueElement>()), cue);
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(t_->controls().pointer(), button ? Pointer::Hand : Pointer::Arrow);
     }
 
     void closingEndsTheProgram()

@@ -6,8 +6,8 @@
 #include "app/widgets/textprogressbar.h"
 #include "app/widgets/windowfont.h"
 #include "platform/errorreport.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/immediateexit.h"
+#include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtdialogs.h"
 #include "pointerfixture.h"
 #include "testform.h"
@@ -32,6 +32,15 @@
 
 namespace
 {
+
+// How often the location was chosen, as a user's click chooses it.
+int timesChosen(const QSignalSpy& chosen, SaveLocation location)
+{
+    int times = 0;
+    for (const QList<QVariant>& arguments : chosen)
+        times += arguments.at(0).value<SaveLocation>() == location ? 1 : 0;
+    return times;
+}
 
 // Where an option button's round indicator sits.
 const QPoint OnIndicator(8, 8);
@@ -75,10 +84,10 @@ class TestWindowInput : public QObject, WindowFixture
         QFETCH(bool, option1);
         QFETCH(bool, option2);
         QFETCH(QStringList, order);
-        t_->controls().setOptAVI(avi);
-        t_->controls().setOption1(option1);
-        t_->controls().setOption2(option2);
-        t_->controls().setFrame2Enabled(order.contains(QStringLiteral("Text1")));
+        t_->controls().setFormatSelected(OutputFormat::Avi, avi);
+        t_->controls().setLocationSelected(SaveLocation::Folder, option1);
+        t_->controls().setLocationSelected(SaveLocation::BesideInput, option2);
+        t_->controls().setFolderBoxEnabled(order.contains(QStringLiteral("Text1")));
         showWindow();
         order << order.first();
         control("ListView1")->setFocus(Qt::TabFocusReason);
@@ -100,28 +109,28 @@ class TestWindowInput : public QObject, WindowFixture
     {
         showWindow();
         FormState& c = t_->controls();
-        QSignalSpy clicks2(&c, &FormState::option2Clicked);
+        QSignalSpy chosen(&c, &FormState::saveLocationChosen);
         // Arrow keys move within an option group and select.
         control("Option1")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(control("Option1"), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), control("Option2"));
-        QVERIFY(c.option2());
-        QVERIFY(!c.option1());
-        QCOMPARE(clicks2.size(), 1);
+        QVERIFY(c.locationSelected(SaveLocation::BesideInput));
+        QVERIFY(!c.locationSelected(SaveLocation::Folder));
+        QCOMPARE(timesChosen(chosen, SaveLocation::BesideInput), 1);
         control("optMPG")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(control("optMPG"), Qt::Key_Down);
-        QVERIFY(c.optAVI());
+        QVERIFY(c.formatSelected(OutputFormat::Avi));
         QVERIFY(!qobject_cast<QRadioButton*>(control("optMPG"))->isChecked());
         // With neither save option selected, Space selects the one with the focus.
-        c.setOption1(false);
-        c.setOption2(false);
+        c.setLocationSelected(SaveLocation::Folder, false);
+        c.setLocationSelected(SaveLocation::BesideInput, false);
         control("Option1")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(control("Option1"), Qt::Key_Space);
-        QVERIFY(c.option1());
+        QVERIFY(c.locationSelected(SaveLocation::Folder));
         // Typing goes to the output folder; Space presses a button.
         control("Text1")->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(control("Text1"), QStringLiteral("/srv"));
-        QCOMPARE(c.text1(), QStringLiteral("/srv"));
+        QCOMPARE(c.outputFolder(), QStringLiteral("/srv"));
         bool pressed = false;
         connect(control<QPushButton>("PushButton4"), &QPushButton::clicked, this,
                 [&] { pressed = true; });
@@ -134,26 +143,27 @@ class TestWindowInput : public QObject, WindowFixture
     {
         showWindow();
         FormState& c = t_->controls();
-        QSignalSpy clicks1(&c, &FormState::option1Clicked);
-        QSignalSpy clicks2(&c, &FormState::option2Clicked);
+        QSignalSpy chosen(&c, &FormState::saveLocationChosen);
         auto* option1 = control<QRadioButton>("Option1");
         auto* option2 = control<QRadioButton>("Option2");
         QTest::mouseClick(option2, Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.option2() && !c.option1());
+        QVERIFY(c.locationSelected(SaveLocation::BesideInput) &&
+                !c.locationSelected(SaveLocation::Folder));
         QVERIFY(option2->isChecked() && !option1->isChecked());
-        QCOMPARE(clicks2.size(), 1);
+        QCOMPARE(timesChosen(chosen, SaveLocation::BesideInput), 1);
         // Clicking the selected option leaves it selected.
         QTest::mouseClick(option2, Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.option2());
+        QVERIFY(c.locationSelected(SaveLocation::BesideInput));
         QVERIFY(option2->isChecked());
         QTest::mouseClick(option1, Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.option1() && !c.option2());
+        QVERIFY(c.locationSelected(SaveLocation::Folder) &&
+                !c.locationSelected(SaveLocation::BesideInput));
         QVERIFY(option1->isChecked() && !option2->isChecked());
-        QCOMPARE(clicks1.size(), 1);
+        QCOMPARE(timesChosen(chosen, SaveLocation::Folder), 1);
         QTest::mouseClick(control("optAVI"), Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.optAVI());
+        QVERIFY(c.formatSelected(OutputFormat::Avi));
         QTest::mouseClick(control("optMPG"), Qt::LeftButton, {}, OnIndicator);
-        QVERIFY(c.optMPG());
+        QVERIFY(c.formatSelected(OutputFormat::Mpeg));
         QVERIFY(control<QRadioButton>("optMPG")->isChecked());
         QVERIFY(!control<QRadioButton>("optAVI")->isChecked());
     }
@@ -162,12 +172,13 @@ class TestWindowInput : public QObject, WindowFixture
     void optionTogglesSelect()
     {
         FormState& c = t_->controls();
-        QSignalSpy clicks2(&c, &FormState::option2Clicked);
+        QSignalSpy chosen(&c, &FormState::saveLocationChosen);
         control<QRadioButton>("Option2")->toggle();
-        QVERIFY(c.option2() && !c.option1());
-        QCOMPARE(clicks2.size(), 1);
+        QVERIFY(c.locationSelected(SaveLocation::BesideInput) &&
+                !c.locationSelected(SaveLocation::Folder));
+        QCOMPARE(timesChosen(chosen, SaveLocation::BesideInput), 1);
         control<QRadioButton>("optAVI")->toggle();
-        QVERIFY(c.optAVI());
+        QVERIFY(c.formatSelected(OutputFormat::Avi));
     }
 
     // Whatever drives a save option (mouse, keyboard, a screen reader's actions), the logic
@@ -208,8 +219,8 @@ class TestWindowInput : public QObject, WindowFixture
             }
         };
         const auto expect = [&](bool first) {
-            QCOMPARE(c.option1(), first);
-            QCOMPARE(c.option2(), !first);
+            QCOMPARE(c.locationSelected(SaveLocation::Folder), first);
+            QCOMPARE(c.locationSelected(SaveLocation::BesideInput), !first);
             QCOMPARE(control<QRadioButton>("Option1")->isChecked(), first);
             QCOMPARE(control<QRadioButton>("Option2")->isChecked(), !first);
             QCOMPARE(t_->settings.Get(QStringLiteral("Option1"), QString()),
@@ -241,7 +252,7 @@ class TestWindowInput : public QObject, WindowFixture
         } else {
             avi->toggle();
         }
-        QVERIFY(c.optAVI());
+        QVERIFY(c.formatSelected(OutputFormat::Avi));
         QVERIFY(avi->isChecked() && !mpg->isChecked());
     }
 
@@ -267,7 +278,7 @@ class TestWindowInput : public QObject, WindowFixture
             QAccessible::queryAccessibleInterface(browse)->actionInterface();
         QVERIFY(!browseActions->actionNames().contains(press));
         browseActions->doAction(press);
-        t_->list().AddPath(QStringLiteral("/v/a.flv"));
+        t_->list().addPath(QStringLiteral("/v/a.flv"));
         act(control("PushButton7"), press); // Clear List
         QTRY_COMPARE(t_->list().count(), 0);
         QCOMPARE(t_->dialogs.picks.size(), 0);
@@ -277,7 +288,7 @@ class TestWindowInput : public QObject, WindowFixture
         t_->dialogs.pickAnswers.enqueue(t_->dir.path());
         act(browse, press);
         QTRY_COMPARE(t_->dialogs.picks.size(), 1);
-        QCOMPARE(t_->controls().text1(), t_->dir.path() + QLatin1Char('/'));
+        QCOMPARE(t_->controls().outputFolder(), t_->dir.path() + QLatin1Char('/'));
         QCOMPARE(t_->settings.Get(QStringLiteral("Output Folder"), QString()),
                  t_->dir.path() + QLatin1Char('/'));
 
@@ -294,8 +305,8 @@ class TestWindowInput : public QObject, WindowFixture
         QFile input(t_->dir.filePath(QStringLiteral("clip.flv")));
         QVERIFY(input.open(QIODevice::WriteOnly));
         input.close();
-        t_->controls().setText1(t_->dir.filePath(QStringLiteral("out")));
-        t_->list().AddPath(input.fileName());
+        t_->controls().setOutputFolder(t_->dir.filePath(QStringLiteral("out")));
+        t_->list().addPath(input.fileName());
         t_->child.foundProgram = QStringLiteral("/usr/bin/ffmpeg");
         showWindow();
         auto* start = control<QPushButton>("PushButton2");

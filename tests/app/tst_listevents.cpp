@@ -16,20 +16,24 @@ namespace
 void fill(TestForm& tf, const QStringList& paths)
 {
     for (const QString& path : paths)
-        tf.list().AddPath(path);
+        tf.list().addPath(path);
 }
 
 // Press on a row, keep the button down and move over each target in turn.
 void carry(TestForm& tf, int row, const QList<int>& targets)
 {
     ListEvents& events = tf.form->listEvents();
-    events.ListView1_MouseDown();
+    events.startCarrying();
     tf.list().setSelected(row);
-    events.ListView1_ItemClick();
+    events.pickUpSelected();
     for (int target : targets)
-        events.ListView1_MouseMove(target);
-    events.ListView1_MouseUp();
+        events.carryTo(target);
+    events.endCarrying();
 }
+
+const QString Delete = "key " + QString::number(Qt::Key_Delete);
+const QString Backspace = "key " + QString::number(Qt::Key_Backspace);
+const QString Letter = "key " + QString::number(Qt::Key_A);
 
 const QStringList SixRows = {"/v/a.flv", "/v/b.flv", "/v/c.flv",
                              "/v/d.flv", "/v/e.flv", "/v/f.flv"};
@@ -49,21 +53,22 @@ class TestListEvents : public QObject
         QTest::addColumn<QStringList>("expected");
         const QStringList abc = {"/v/a.flv", "/v/b.flv", "/v/c.flv"};
         const QStringList ac = {"/v/a.flv", "/v/c.flv"};
-        QTest::newRow("delete removes the selected row") << "key 46" << 3 << 2 << false << ac;
+        const int none = InputQueue::NoRow;
+        QTest::newRow("delete removes the selected row") << Delete << 3 << 1 << false << ac;
         QTest::newRow("double-click removes the selected row")
-            << "dblclick" << 3 << 2 << false << ac;
+            << "dblclick" << 3 << 1 << false << ac;
         QTest::newRow("delete last row")
-            << "key 46" << 3 << 3 << false << QStringList{"/v/a.flv", "/v/b.flv"};
-        QTest::newRow("delete on empty list") << "key 46" << 0 << 0 << false << QStringList();
+            << Delete << 3 << 2 << false << QStringList{"/v/a.flv", "/v/b.flv"};
+        QTest::newRow("delete on empty list") << Delete << 0 << none << false << QStringList();
         QTest::newRow("double-click on empty list")
-            << "dblclick" << 0 << 0 << false << QStringList();
-        QTest::newRow("delete without selection") << "key 46" << 3 << 0 << false << abc;
-        QTest::newRow("double-click without selection") << "dblclick" << 3 << 0 << false << abc;
-        QTest::newRow("delete while busy") << "key 46" << 3 << 2 << true << abc;
-        QTest::newRow("double-click while busy") << "dblclick" << 3 << 2 << true << abc;
-        QTest::newRow("backspace") << "key 8" << 3 << 2 << false << abc;
-        QTest::newRow("letter") << "key 65" << 3 << 2 << false << abc;
-        QTest::newRow("unmapped key") << "key 0" << 3 << 2 << false << abc;
+            << "dblclick" << 0 << none << false << QStringList();
+        QTest::newRow("delete without selection") << Delete << 3 << none << false << abc;
+        QTest::newRow("double-click without selection") << "dblclick" << 3 << none << false << abc;
+        QTest::newRow("delete while busy") << Delete << 3 << 1 << true << abc;
+        QTest::newRow("double-click while busy") << "dblclick" << 3 << 1 << true << abc;
+        QTest::newRow("backspace") << Backspace << 3 << 1 << false << abc;
+        QTest::newRow("letter") << Letter << 3 << 1 << false << abc;
+        QTest::newRow("unmapped key") << "key 0" << 3 << 1 << false << abc;
     }
     void removal()
     {
@@ -78,9 +83,9 @@ class TestListEvents : public QObject
         if (busy)
             tf.controls().setPointer(Pointer::Busy);
         if (action == "dblclick")
-            tf.form->listEvents().ListView1_DblClick();
+            tf.form->listEvents().removeSelectedRow();
         else
-            tf.form->listEvents().ListView1_KeyDown(action.mid(4).toInt());
+            tf.form->listEvents().keyPressed(action.mid(4).toInt());
         QCOMPARE(tf.list().rows(), expected);
         QVERIFY(tf.dialogs.messages.isEmpty());
         QCOMPARE(tf.controls().pointer(), busy ? Pointer::Busy : Pointer::Arrow);
@@ -102,15 +107,15 @@ class TestListEvents : public QObject
         QFETCH(int, expected);
         TestForm tf;
         fill(tf, SixRows.mid(0, rows));
-        tf.list().setSelected(rows > 0 ? 1 : 0);
+        tf.list().setSelected(rows > 0 ? 0 : InputQueue::NoRow);
         if (busy)
             tf.controls().setPointer(Pointer::Busy);
         tf.form->PushButton7_Click();
         QCOMPARE(tf.list().count(), expected);
         QVERIFY(tf.dialogs.messages.isEmpty());
         // The list goes on working after a clear.
-        tf.list().AddPath("/v/new.flv");
-        QCOMPARE(tf.list().text(expected + 1), "/v/new.flv");
+        tf.list().addPath("/v/new.flv");
+        QCOMPARE(tf.list().text(expected), "/v/new.flv");
     }
 
     void carryingTravelsThroughTheList()
@@ -121,23 +126,23 @@ class TestListEvents : public QObject
         QSignalSpy scrolls(&tf.model(), &ListModel::ensureVisibleRequested);
         ListEvents& events = tf.form->listEvents();
 
-        events.ListView1_MouseDown();
-        tf.list().setSelected(2);
-        events.ListView1_ItemClick();
+        events.startCarrying();
+        tf.list().setSelected(1);
+        events.pickUpSelected();
         QVERIFY(tf.controls().listCarryPointer());
-        for (int target : {3, 4, 5}) {
-            events.ListView1_MouseMove(target);
+        for (int target : {2, 3, 4}) {
+            events.carryTo(target);
             QCOMPARE(tf.list().selected(), target);
         }
-        events.ListView1_MouseUp();
+        events.endCarrying();
 
         QCOMPARE(tf.list().rows(), (QStringList{"/v/a.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
                                                 "/v/b.flv", "/v/f.flv"}));
-        QCOMPARE(tf.list().selected(), 5);
+        QCOMPARE(tf.list().selected(), 4);
         QVERIFY(!tf.controls().listCarryPointer());
         // Carrying ended with the release: a later move trades nothing.
-        events.ListView1_MouseMove(1);
-        QCOMPARE(tf.list().selected(), 5);
+        events.carryTo(0);
+        QCOMPARE(tf.list().selected(), 4);
         QCOMPARE(scrolls.count(), 0);
         QVERIFY(tf.dialogs.messages.isEmpty());
     }
@@ -149,10 +154,10 @@ class TestListEvents : public QObject
         tf.cursor.pos = QPoint(0, 340);
         // A conversion run does not stop the reorder.
         tf.controls().setPointer(Pointer::Busy);
-        carry(tf, 5, {4, 3, 2, 1});
+        carry(tf, 4, {3, 2, 1, 0});
         QCOMPARE(tf.list().rows(), (QStringList{"/v/e.flv", "/v/a.flv", "/v/b.flv", "/v/c.flv",
                                                 "/v/d.flv", "/v/f.flv"}));
-        QCOMPARE(tf.list().selected(), 1);
+        QCOMPARE(tf.list().selected(), 0);
         QCOMPARE(tf.controls().pointer(), Pointer::Busy);
     }
 
@@ -162,27 +167,27 @@ class TestListEvents : public QObject
         fill(tf, {"/v/x.flv", "/v/y.flv", "/v/y.flv", "/v/z.flv"});
         tf.cursor.pos = QPoint(0, 330);
         ListEvents& events = tf.form->listEvents();
-        events.ListView1_MouseDown();
-        tf.list().setSelected(2);
-        events.ListView1_ItemClick();
-        events.ListView1_MouseMove(2);
-        events.ListView1_MouseMove(3);
+        events.startCarrying();
+        tf.list().setSelected(1);
+        events.pickUpSelected();
+        events.carryTo(1);
+        events.carryTo(2);
         QCOMPARE(tf.list().rows(), (QStringList{"/v/x.flv", "/v/y.flv", "/v/y.flv", "/v/z.flv"}));
-        QCOMPARE(tf.list().selected(), 2);
+        QCOMPARE(tf.list().selected(), 1);
         // Past the twin, the carried path moves on from its own row.
-        events.ListView1_MouseMove(4);
+        events.carryTo(3);
         QCOMPARE(tf.list().rows(), (QStringList{"/v/x.flv", "/v/z.flv", "/v/y.flv", "/v/y.flv"}));
-        QCOMPARE(tf.list().selected(), 4);
+        QCOMPARE(tf.list().selected(), 3);
     }
 
     void scrollRule_data()
     {
         QTest::addColumn<int>("screenY");
         QTest::addColumn<int>("carried");
-        QTest::addColumn<int>("target"); // 0: no row under the pointer
+        QTest::addColumn<int>("target"); // 0: no row under the pointer (rows from 1 here)
         QTest::addColumn<bool>("twin");  // the target holds the carried path already
         QTest::addColumn<bool>("swaps");
-        QTest::addColumn<int>("scrolled"); // row scrolled into view, 0 for none
+        QTest::addColumn<int>("scrolled"); // row scrolled into view (from 1), 0 for none
         // Eight rows.
         QTest::newRow("304 swap with row 1") << 304 << 2 << 1 << false << true << 0;
         QTest::newRow("304 swap with row 6") << 304 << 7 << 6 << false << true << 5;
@@ -218,19 +223,20 @@ class TestListEvents : public QObject
         QSignalSpy scrolls(&tf.model(), &ListModel::ensureVisibleRequested);
 
         ListEvents& events = tf.form->listEvents();
-        events.ListView1_MouseDown();
-        tf.list().setSelected(carried);
-        events.ListView1_ItemClick();
-        events.ListView1_MouseMove(target);
+        // The table counts rows from 1 as the user does; the program from 0.
+        events.startCarrying();
+        tf.list().setSelected(carried - 1);
+        events.pickUpSelected();
+        events.carryTo(target - 1);
 
         QStringList expected = rows;
         if (swaps)
             expected.swapItemsAt(carried - 1, target - 1);
         QCOMPARE(tf.list().rows(), expected);
-        QCOMPARE(tf.list().selected(), swaps ? target : carried);
+        QCOMPARE(tf.list().selected() + 1, swaps ? target : carried);
         QCOMPARE(scrolls.count(), scrolled ? 1 : 0);
         if (scrolled)
-            QCOMPARE(scrolls.first().first().toInt(), scrolled);
+            QCOMPARE(scrolls.first().first().toInt() + 1, scrolled);
     }
 
     void carriedItemIsKeptAfterRelease()
@@ -238,18 +244,18 @@ class TestListEvents : public QObject
         TestForm tf;
         fill(tf, SixRows);
         tf.cursor.pos = QPoint(0, 330);
-        carry(tf, 2, {3});
+        carry(tf, 1, {2});
         ListEvents& events = tf.form->listEvents();
         // Without a press the moves do nothing.
-        events.ListView1_MouseMove(5);
-        QCOMPARE(tf.list().text(5), "/v/e.flv");
-        // A press on empty space (no item click) then a move over row 5.
-        events.ListView1_MouseDown();
-        events.ListView1_MouseMove(5);
-        events.ListView1_MouseUp();
+        events.carryTo(4);
+        QCOMPARE(tf.list().text(4), "/v/e.flv");
+        // A press on empty space (no item click) then a move over the fifth row.
+        events.startCarrying();
+        events.carryTo(4);
+        events.endCarrying();
         QCOMPARE(tf.list().rows(), (QStringList{"/v/a.flv", "/v/c.flv", "/v/e.flv", "/v/d.flv",
                                                 "/v/b.flv", "/v/f.flv"}));
-        QCOMPARE(tf.list().selected(), 5);
+        QCOMPARE(tf.list().selected(), 4);
     }
 
     void carriedItemFollowsRemovals()
@@ -260,33 +266,33 @@ class TestListEvents : public QObject
         ListEvents& events = tf.form->listEvents();
 
         // Taking out a row above the carried one: it is still the same path that moves.
-        carry(tf, 4, {});
-        tf.list().setSelected(1);
-        events.ListView1_KeyDown(ListEvents::KeyDelete);
-        events.ListView1_MouseDown();
-        events.ListView1_MouseMove(1);
-        events.ListView1_MouseUp();
+        carry(tf, 3, {});
+        tf.list().setSelected(0);
+        events.keyPressed(Qt::Key_Delete);
+        events.startCarrying();
+        events.carryTo(0);
+        events.endCarrying();
         QCOMPARE(tf.list().rows(),
                  (QStringList{"/v/d.flv", "/v/c.flv", "/v/b.flv", "/v/e.flv", "/v/f.flv"}));
 
         // Taking out the carried row itself: later moves do nothing.
-        events.ListView1_DblClick(); // row 1 is selected and carried
+        events.removeSelectedRow(); // the first row is selected and carried
         const QStringList left = tf.list().rows();
-        events.ListView1_MouseDown();
-        events.ListView1_MouseMove(2);
-        events.ListView1_MouseUp();
+        events.startCarrying();
+        events.carryTo(1);
+        events.endCarrying();
         QCOMPARE(tf.list().rows(), left);
 
         // Clearing forgets it too, also while the button is still down.
         fill(tf, {"/v/g.flv"});
-        events.ListView1_MouseDown();
-        tf.list().setSelected(tf.list().count());
-        events.ListView1_ItemClick();
+        events.startCarrying();
+        tf.list().setSelected(tf.list().count() - 1);
+        events.pickUpSelected();
         tf.form->PushButton7_Click();
         fill(tf, {"/v/1.flv", "/v/2.flv"});
-        events.ListView1_MouseMove(1);
-        events.ListView1_MouseMove(2);
-        events.ListView1_MouseUp();
+        events.carryTo(0);
+        events.carryTo(1);
+        events.endCarrying();
         QCOMPARE(tf.list().rows(), (QStringList{"/v/1.flv", "/v/2.flv"}));
         QVERIFY(tf.dialogs.messages.isEmpty());
     }
@@ -299,30 +305,30 @@ class TestListEvents : public QObject
 
         // Moving over the list ends the hand pointer, but never the busy one.
         tf.controls().setPointer(Pointer::Hand);
-        events.ListView1_MouseMove(0);
+        events.carryTo(InputQueue::NoRow);
         QCOMPARE(tf.controls().pointer(), Pointer::Arrow);
         tf.controls().setPointer(Pointer::Busy);
-        events.ListView1_MouseMove(3);
+        events.carryTo(2);
         QCOMPARE(tf.controls().pointer(), Pointer::Busy);
         tf.controls().setPointer(Pointer::Arrow);
 
         // Without drag.ico the carry still works and nothing is shown.
-        events.ListView1_MouseDown();
-        tf.list().setSelected(1);
-        events.ListView1_ItemClick();
+        events.startCarrying();
+        tf.list().setSelected(0);
+        events.pickUpSelected();
         QVERIFY(tf.controls().listCarryPointer());
         QVERIFY(tf.controls().dragCursorImage().isEmpty());
-        events.ListView1_MouseUp();
+        events.endCarrying();
         QVERIFY(!tf.controls().listCarryPointer());
 
         // A FIFO in its place is not waited on: the carry goes on with the fallback pointer.
         const QByteArray fifo = QFile::encodeName(tf.programFolder + "/drag.ico");
         QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-        events.ListView1_MouseDown();
-        events.ListView1_ItemClick();
+        events.startCarrying();
+        events.pickUpSelected();
         QVERIFY(tf.controls().listCarryPointer());
         QVERIFY(tf.controls().dragCursorImage().isEmpty());
-        events.ListView1_MouseUp();
+        events.endCarrying();
         QVERIFY(QFile::remove(tf.programFolder + "/drag.ico"));
 
         // Bytes that are no pointer image are not shown either.
@@ -330,20 +336,20 @@ class TestListEvents : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("\0\0\1\0not an icon", 15));
         file.close();
-        events.ListView1_MouseDown();
-        events.ListView1_ItemClick();
+        events.startCarrying();
+        events.pickUpSelected();
         QVERIFY(tf.controls().dragCursorImage().isEmpty());
-        events.ListView1_MouseUp();
+        events.endCarrying();
 
         // With it, its bytes become the carry pointer's image on the next item click.
         const QByteArray icon = tinyIcon();
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(icon);
         file.close();
-        events.ListView1_MouseDown();
-        events.ListView1_ItemClick();
+        events.startCarrying();
+        events.pickUpSelected();
         QCOMPARE(tf.controls().dragCursorImage(), icon);
-        events.ListView1_MouseUp();
+        events.endCarrying();
         QVERIFY(tf.dialogs.messages.isEmpty());
     }
 };

@@ -23,7 +23,7 @@ class TestListModel : public QObject
         void add(int from, int to)
         {
             for (int i = from; i <= to; ++i)
-                queue.AddPath(QStringLiteral("/v/%1.flv").arg(i));
+                queue.addPath(QStringLiteral("/v/%1.flv").arg(i));
         }
     };
 
@@ -49,7 +49,7 @@ class TestListModel : public QObject
                 rig.add(6, 7);
             }
             QCOMPARE(rig.queue.count(), 7);
-            QCOMPARE(rig.queue.text(7), QStringLiteral("/v/7.flv"));
+            QCOMPARE(rig.queue.text(6), QStringLiteral("/v/7.flv"));
             QCOMPARE(rig.queue.rows().size(), 7);
             QCOMPARE(rig.viewRows(), 2);
             QVERIFY(!rig.model.index(3, 0).isValid());
@@ -100,14 +100,14 @@ class TestListModel : public QObject
         QSignalSpy selected(&rig.model, &ListModel::selectedChanged);
         QSignalSpy scrolled(&rig.model, &ListModel::ensureVisibleRequested);
         const std::function<void()> changes[] = {
-            [&] { rig.queue.setText(3, "x"); }, [&] { rig.queue.removeAt(3); },
-            [&] { rig.queue.setSelected(4); }, [&] { rig.model.ensureVisible(4); },
-            [&] { rig.queue.ClearAll(); }};
+            [&] { rig.queue.setText(2, "x"); }, [&] { rig.queue.removeAt(2); },
+            [&] { rig.queue.setSelected(3); }, [&] { rig.model.ensureVisible(3); },
+            [&] { rig.queue.clearAll(); }};
         changes[change]();
         QCOMPARE(rig.viewRows(), viewRows);
         QCOMPARE(rig.queue.rows(), rows);
         if (change == 2) {
-            QCOMPARE(rig.queue.selected(), 4);
+            QCOMPARE(rig.queue.selected(), 3);
             QCOMPARE(selected.size(), 1);
         }
         if (change == 3)

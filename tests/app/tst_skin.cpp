@@ -1,5 +1,6 @@
 #include "app/skin.h"
 #include "asnobody.h"
+#include "rawfiles.h"
 #include "testform.h"
 
 #include <QDir>
@@ -15,12 +16,11 @@ namespace
 
 const QString Sheet = QStringLiteral("QPushButton { color: #123456; }\n");
 
+// The skin's folder may not exist yet.
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(support::writeRaw(path, bytes));
 }
 
 // Whether this build's load step applies the skin.
@@ -157,7 +157,7 @@ class TestSkin : public QObject
         const auto& report = t.dialogs.messages.first();
         QCOMPARE(report.caption, QStringLiteral("Application Error"));
         QVERIFY2(report.text.contains(
-                     QStringLiteral("\r\nin Kelvardo2021/08/31.Form1.Form_Load at line 100\r\r")),
+                     QStringLiteral("\nin Kelvardo2021/08/31.Form1.Form_Load at line 100\n\n")),
                  qPrintable(report.text));
         QVERIFY(t.controls().skinColours());
         QCOMPARE(t.controls().caption(), QStringLiteral("Quorvane")); // line 102 ran

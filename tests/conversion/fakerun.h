@@ -5,6 +5,7 @@
 
 #include "conversion/conversionrun.h"
 #include "conversion/failurereason.h"
+#include "rawfiles.h"
 #include "testform.h"
 
 #include <QFile>
@@ -17,25 +18,14 @@
 namespace fakerun
 {
 
+using namespace support;
+
 inline const QString Title = QStringLiteral("Quorvane");
 inline const QString NoFiles = QStringLiteral("No files added.");
 inline const QString NoFolder =
     QStringLiteral("Folder does not exist. Please select another folder.");
 inline const QString NotFound = QStringLiteral("ffmpeg was not found. Please install ffmpeg.");
 inline const QString Ffmpeg = QStringLiteral("/usr/bin/ffmpeg");
-
-inline void write(const QString& path, const QByteArray& bytes = "x")
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-inline QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The names in a folder, hidden ones included.
 inline QStringList entries(const QString& folder)
@@ -69,8 +59,8 @@ struct Run {
         QDir().mkpath(out);
         t->child.foundProgram = Ffmpeg;
         controls().setAppTitle(Title);
-        controls().setText1(out);
-        controls().setOption1(true);
+        controls().setOutputFolder(out);
+        controls().setLocationSelected(SaveLocation::Folder, true);
         QObject::connect(&controls(), &FormState::pointerChanged, &controls(),
                          [this](Pointer shape) { pointerChanges << shape; });
     }
@@ -81,8 +71,9 @@ struct Run {
     QString input(const QString& name)
     {
         const QString path = in + "/" + name;
-        write(path);
-        list().AddPath(path);
+        if (!writeRaw(path))
+            qFatal("cannot write %s", qPrintable(path));
+        list().addPath(path);
         return path;
     }
     // What each converter writes, and how it ends.
@@ -90,7 +81,7 @@ struct Run {
                  const QByteArray& bytes = "converted", const QStringList& lines = {})
     {
         if (!bytes.isNull())
-            write(call.arguments.last(), bytes);
+            QVERIFY(writeRaw(call.arguments.last(), bytes));
         child().finishWithExitCode(exitCode, lines);
     }
     // Presses "Start Converting" and answers every converter until the run has ended.
@@ -100,7 +91,7 @@ struct Run {
         t->form->PushButton2_Click();
         QElapsedTimer timer;
         timer.start();
-        while (conversion().IsConverting()) {
+        while (conversion().isConverting()) {
             if (timer.hasExpired(20000))
                 return false;
             if (child().running() && child().calls.size() > answered) {
@@ -129,11 +120,11 @@ struct Run {
     }
     QString failed(int of, const QStringList& lines) const
     {
-        return QString("Done.\r\n%1 of %2 %3 failed:\r\n")
+        return QString("Done.\n%1 of %2 %3 failed:\n")
                    .arg(lines.size())
                    .arg(of)
                    .arg(of == 1 ? "file" : "files") +
-               lines.join("\r\n");
+               lines.join("\n");
     }
 };
 

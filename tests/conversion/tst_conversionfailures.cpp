@@ -44,7 +44,7 @@ class TestConversionFailures : public QObject
         const QString bad = run.input("bad.flv");
         run.input("good2.flv");
         // An earlier result of the failing file survives byte for byte.
-        write(run.out + "/bad.mpg", "earlier result");
+        QVERIFY(writeRaw(run.out + "/bad.mpg", "earlier result"));
         run.answer = [&](int index, const FakeChildProcess::Call& call) {
             if (index != 1) {
                 run.convert(call);
@@ -54,7 +54,7 @@ class TestConversionFailures : public QObject
             for (QString line : lines)
                 said << line.replace("%in", bad).replace("%tmp", call.arguments.last());
             if (!written.isNull())
-                write(call.arguments.last(), written);
+                QVERIFY(writeRaw(call.arguments.last(), written));
             if (exitCode < 0) {
                 ChildProcess::Ended killed;
                 killed.signalled = true;
@@ -77,27 +77,27 @@ class TestConversionFailures : public QObject
         }
         QVERIFY(run.press());
         QCOMPARE(run.messageTexts(), QStringList{run.failed(3, {bad + ": " + reason})});
-        QCOMPARE(read(run.out + "/good.mpg"), QByteArray("converted"));
-        QCOMPARE(read(run.out + "/good2.mpg"), QByteArray("converted"));
-        QCOMPARE(read(run.out + "/bad.mpg"), QByteArray("earlier result"));
+        QCOMPARE(readRaw(run.out + "/good.mpg"), QByteArray("converted"));
+        QCOMPARE(readRaw(run.out + "/good2.mpg"), QByteArray("converted"));
+        QCOMPARE(readRaw(run.out + "/bad.mpg"), QByteArray("earlier result"));
         // No partial output and no temporary file is left.
         QCOMPARE(entries(run.out), (QStringList{"bad.mpg", "good.mpg", "good2.mpg"}));
         QCOMPARE(run.controls().pointer(), Pointer::Arrow);
-        QVERIFY(!run.conversion().IsConverting());
+        QVERIFY(!run.conversion().isConverting());
     }
 
     // Files that are never handed to the converter, each with the program's own reason.
     void refusedFiles()
     {
         Run run;
-        run.controls().setOptAVI(true);
-        run.controls().setOption2(true);
+        run.controls().setFormatSelected(OutputFormat::Avi, true);
+        run.controls().setLocationSelected(SaveLocation::BesideInput, true);
         const QString own = run.input("own.avi");   // its output is itself
         const QString flv = run.input("clip.flv");  // its output is clip.avi, queued below
         const QString avi = run.input("clip.avi");  // queued, and its own output
         const QString folder = run.in + "/dir.flv"; // not a regular file
         QVERIFY(QDir().mkpath(folder));
-        run.list().AddPath(folder);
+        run.list().addPath(folder);
         const QString fine = run.input("fine.flv");
         QVERIFY(run.press());
         QCOMPARE(run.child().calls.size(), 1);
@@ -107,29 +107,29 @@ class TestConversionFailures : public QObject
             run.messageTexts(),
             QStringList{run.failed(5, {own + ": " + overwrites, flv + ": " + overwrites,
                                        avi + ": " + overwrites, folder + ": not a regular file"})});
-        QCOMPARE(read(own), QByteArray("x"));
-        QCOMPARE(read(avi), QByteArray("x"));
+        QCOMPARE(readRaw(own), QByteArray("x"));
+        QCOMPARE(readRaw(avi), QByteArray("x"));
     }
 
     void outputOntoInputThroughLink()
     {
         Run run;
-        run.controls().setOptAVI(true);
+        run.controls().setFormatSelected(OutputFormat::Avi, true);
         const QString own = run.input("clip.avi");
         QVERIFY(QFile::link(run.in, run.files.filePath("link")));
-        run.controls().setText1(run.files.filePath("link"));
+        run.controls().setOutputFolder(run.files.filePath("link"));
         QVERIFY(run.press());
         QVERIFY(run.child().calls.isEmpty());
         QCOMPARE(run.messageTexts(),
                  QStringList{run.failed(1, {own + ": " + FailureReason::OverwritesInput})});
-        QCOMPARE(read(own), QByteArray("x"));
+        QCOMPARE(readRaw(own), QByteArray("x"));
     }
 
     void neitherOption()
     {
         Run run;
-        run.controls().setOption1(false);
-        run.controls().setOption2(false);
+        run.controls().setLocationSelected(SaveLocation::Folder, false);
+        run.controls().setLocationSelected(SaveLocation::BesideInput, false);
         const QString a = run.input("a.flv");
         const QString b = run.input("b.flv");
         QVERIFY(run.press());
@@ -144,11 +144,11 @@ class TestConversionFailures : public QObject
     {
         Run run;
         const QString a = run.input("a.flv");
-        run.list().AddPath(a);
+        run.list().addPath(a);
         QVERIFY(QDir().mkpath(run.in + "/other"));
         const QString otherA = run.in + "/other/a.flv";
-        write(otherA, "other");
-        run.list().AddPath(otherA);
+        QVERIFY(writeRaw(otherA, "other"));
+        run.list().addPath(otherA);
         int n = 0;
         run.answer = [&](int, const FakeChildProcess::Call& call) {
             run.convert(call, 0, QByteArray("result ") + QByteArray::number(++n));
@@ -159,7 +159,7 @@ class TestConversionFailures : public QObject
         QCOMPARE(run.child().calls[1].arguments[1], a);
         QCOMPARE(run.messageTexts(),
                  QStringList{run.failed(3, {otherA + ": " + FailureReason::NameTaken})});
-        QCOMPARE(read(run.out + "/a.mpg"), QByteArray("result 2"));
+        QCOMPARE(readRaw(run.out + "/a.mpg"), QByteArray("result 2"));
     }
 
     // A link at the output path is replaced by the result; what it pointed at is untouched.
@@ -168,13 +168,13 @@ class TestConversionFailures : public QObject
         Run run;
         run.input("clip.flv");
         const QString target = run.files.filePath("precious");
-        write(target, "precious");
+        QVERIFY(writeRaw(target, "precious"));
         QVERIFY(QFile::link(target, run.out + "/clip.mpg"));
         QVERIFY(run.press());
         QCOMPARE(run.messageTexts(), QStringList{"Done."});
         QVERIFY(!QFileInfo(run.out + "/clip.mpg").isSymLink());
-        QCOMPARE(read(run.out + "/clip.mpg"), QByteArray("converted"));
-        QCOMPARE(read(target), QByteArray("precious"));
+        QCOMPARE(readRaw(run.out + "/clip.mpg"), QByteArray("converted"));
+        QCOMPARE(readRaw(target), QByteArray("precious"));
     }
 };
 

@@ -144,60 +144,36 @@ class TestConversionRules : public QObject
 
     void outputPath_data()
     {
-        QTest::addColumn<int>("style");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("option1");
-        QTest::addColumn<bool>("option2");
+        QTest::addColumn<SaveLocation>("location");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("expected"); // "<none>" when no path
-        const int w = int(PathStyle::Windows);
-        const int p = int(PathStyle::Posix);
-        QTest::newRow("win folder") << w << R"(C:\Videos\clip.flv)"
-                                    << "clip.avi" << true << false << R"(D:\Out)"
-                                    << R"(D:\Out\clip.avi)";
-        QTest::newRow("win folder with separator") << w << R"(C:\Videos\clip.flv)"
-                                                   << "clip.avi" << true << false << R"(D:\Out\)"
-                                                   << R"(D:\Out\clip.avi)";
-        QTest::newRow("win drive root beside") << w << R"(C:\clip.flv)"
-                                               << "clip.mpg" << false << true << ""
-                                               << R"(C:\clip.mpg)";
-        QTest::newRow("win network beside") << w << R"(\\server\share\clip.flv)"
-                                            << "clip.mpg" << false << true << ""
-                                            << R"(\\server\share\clip.mpg)";
-        QTest::newRow("posix folder") << p << "/v/clip.flv"
-                                      << "clip.avi" << true << false << "/out"
-                                      << "/out/clip.avi";
-        QTest::newRow("posix folder with separator") << p << "/v/clip.flv"
-                                                     << "clip.avi" << true << false << "/out/"
-                                                     << "/out/clip.avi";
-        QTest::newRow("posix root folder") << p << "/v/clip.flv"
-                                           << "clip.avi" << true << false << "/"
-                                           << "/clip.avi";
-        QTest::newRow("posix beside") << p << "/v/w/clip.flv"
-                                      << "clip.mpg" << false << true << "/out"
-                                      << "/v/w/clip.mpg";
-        QTest::newRow("posix beside in root") << p << "/clip.flv"
-                                              << "clip.mpg" << false << true << ""
-                                              << "/clip.mpg";
-        QTest::newRow("option1 wins") << p << "/v/clip.flv"
-                                      << "clip.avi" << true << true << "/out"
-                                      << "/out/clip.avi";
-        QTest::newRow("neither") << p << "/v/clip.flv"
-                                 << "clip.avi" << false << false << "/out"
-                                 << "<none>";
+        const SaveLocation folder = SaveLocation::Folder;
+        const SaveLocation beside = SaveLocation::BesideInput;
+        // clang-format off
+        QTest::newRow("folder") << "/v/clip.flv" << "clip.avi" << folder << "/out"
+                                << "/out/clip.avi";
+        QTest::newRow("folder with separator") << "/v/clip.flv" << "clip.avi" << folder << "/out/"
+                                               << "/out/clip.avi";
+        QTest::newRow("root folder") << "/v/clip.flv" << "clip.avi" << folder << "/"
+                                     << "/clip.avi";
+        QTest::newRow("beside") << "/v/w/clip.flv" << "clip.mpg" << beside << "/out"
+                                << "/v/w/clip.mpg";
+        QTest::newRow("beside in root") << "/clip.flv" << "clip.mpg" << beside << ""
+                                        << "/clip.mpg";
+        QTest::newRow("none") << "/v/clip.flv" << "clip.avi" << SaveLocation::None << "/out"
+                              << "<none>";
+        // clang-format on
     }
     void outputPath()
     {
-        QFETCH(int, style);
         QFETCH(QString, input);
         QFETCH(QString, name);
-        QFETCH(bool, option1);
-        QFETCH(bool, option2);
+        QFETCH(SaveLocation, location);
         QFETCH(QString, folder);
         QFETCH(QString, expected);
-        const std::optional<QString> path =
-            OutputPath(input, name, option1, option2, folder, PathStyle(style));
+        const std::optional<QString> path = OutputPath(input, name, location, folder);
         QCOMPARE(path.value_or(QStringLiteral("<none>")), expected);
     }
 
@@ -274,11 +250,10 @@ class TestConversionRules : public QObject
         QTest::addColumn<int>("files");
         QTest::addColumn<QStringList>("failed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("none yet") << 0 << 3 << QStringList{}
-                                  << "Stopped.\r\n0 of 3 files converted.";
+        QTest::newRow("none yet") << 0 << 3 << QStringList{} << "Stopped.\n0 of 3 files converted.";
         QTest::newRow("with failures")
             << 1 << 4 << QStringList{"/v/b.flv: ffmpeg ended by signal 9"}
-            << "Stopped.\r\n1 of 4 files converted.\r\n1 of 4 files failed:\r\n/v/b.flv: ffmpeg "
+            << "Stopped.\n1 of 4 files converted.\n1 of 4 files failed:\n/v/b.flv: ffmpeg "
                "ended by signal 9";
     }
     void stoppedSummary()
@@ -297,20 +272,20 @@ class TestConversionRules : public QObject
         QTest::addColumn<QString>("expected");
         QTest::newRow("all converted") << 3 << QStringList{} << "Done.";
         QTest::newRow("one of one")
-            << 1 << QStringList{"/v/a.flv"} << "Done.\r\n1 of 1 file failed:\r\n/v/a.flv";
+            << 1 << QStringList{"/v/a.flv"} << "Done.\n1 of 1 file failed:\n/v/a.flv";
         QTest::newRow("two of five") << 5 << QStringList{"/v/a.flv", "/v/b.flv"}
-                                     << "Done.\r\n2 of 5 files failed:\r\n/v/a.flv\r\n/v/b.flv";
+                                     << "Done.\n2 of 5 files failed:\n/v/a.flv\n/v/b.flv";
         QTest::newRow("control characters shown escaped")
             << 2 << QStringList{"/v/a\nb\tc.flv"}
-            << "Done.\r\n1 of 2 files failed:\r\n/v/a\\u000Ab\\u0009c.flv";
+            << "Done.\n1 of 2 files failed:\n/v/a\\u000Ab\\u0009c.flv";
         QTest::newRow("a right-to-left override shown escaped")
             << 1 << QStringList{QString("/v/report") + QChar(0x202E) + "gpj.flv: reason"}
-            << "Done.\r\n1 of 1 file failed:\r\n/v/report\\u202Egpj.flv: reason";
+            << "Done.\n1 of 1 file failed:\n/v/report\\u202Egpj.flv: reason";
         QStringList twenty;
-        QString twentyText = "Done.\r\n20 of 30 files failed:";
+        QString twentyText = "Done.\n20 of 30 files failed:";
         for (int i = 1; i <= 20; ++i) {
             twenty << QString("/v/%1.flv").arg(i);
-            twentyText += QString("\r\n/v/%1.flv").arg(i);
+            twentyText += QString("\n/v/%1.flv").arg(i);
         }
         QTest::newRow("twenty listed in full") << 30 << twenty << twentyText;
         QStringList many = twenty;
@@ -319,7 +294,7 @@ class TestConversionRules : public QObject
              << "/v/23.flv";
         QTest::newRow("beyond twenty counted")
             << 30 << many
-            << QString(twentyText).replace("20 of 30", "23 of 30") + "\r\n... and 3 more.";
+            << QString(twentyText).replace("20 of 30", "23 of 30") + "\n... and 3 more.";
     }
     void failureSummary()
     {

@@ -30,11 +30,11 @@ class TestConversionRun : public QObject
         Run run;
         for (int i = 0; i < rows; ++i)
             run.input(QString("c%1.flv").arg(i));
-        run.controls().setText1(folder == "out"    ? run.out
-                                : folder.isEmpty() ? QString()
-                                                   : run.files.filePath("gone"));
-        run.controls().setOption1(option == 1);
-        run.controls().setOption2(option == 2);
+        run.controls().setOutputFolder(folder == "out"    ? run.out
+                                       : folder.isEmpty() ? QString()
+                                                          : run.files.filePath("gone"));
+        run.controls().setLocationSelected(SaveLocation::Folder, option == 1);
+        run.controls().setLocationSelected(SaveLocation::BesideInput, option == 2);
         if (!found)
             run.child().foundProgram.clear();
         QVERIFY(run.press());
@@ -52,14 +52,14 @@ class TestConversionRun : public QObject
                  found ? QList<Pointer>{} : (QList<Pointer>{Pointer::Busy, Pointer::Arrow}));
         QCOMPARE(run.controls().progressText(), QString("Progress Bar"));
         QCOMPARE(run.controls().progressValue(), 0.0);
-        QVERIFY(!run.conversion().IsConverting());
+        QVERIFY(!run.conversion().isConverting());
         QCOMPARE(entries(run.out), QStringList{});
     }
 
     void threeFiles()
     {
         Run run;
-        run.controls().setOptMPG(true);
+        run.controls().setFormatSelected(OutputFormat::Mpeg, true);
         const QString a = run.input("a.flv");
         const QString b = run.input("my.trip.flv");
         const QString c = run.input("c d.flv");
@@ -91,15 +91,15 @@ class TestConversionRun : public QObject
         }
         // Only the results are left, under their own names.
         QCOMPARE(entries(run.out), (QStringList{"a.mpg", "c d.mpg", "my.trip.mpg"}));
-        QCOMPARE(read(run.out + "/a.mpg"), QByteArray("converted"));
+        QCOMPARE(readRaw(run.out + "/a.mpg"), QByteArray("converted"));
         QCOMPARE(run.controls().progressValue(), 0.0);
         QCOMPARE(run.controls().progressText(), QString("Progress Bar"));
         QCOMPARE(run.controls().pointer(), Pointer::Arrow);
         QVERIFY(!run.controls().converting());
-        QVERIFY(!run.conversion().IsConverting());
+        QVERIFY(!run.conversion().isConverting());
         // Inputs are only read.
         for (const QString& path : inputs)
-            QCOMPARE(read(path), QByteArray("x"));
+            QCOMPARE(readRaw(path), QByteArray("x"));
     }
 
     void outputPaths_data()
@@ -138,15 +138,15 @@ class TestConversionRun : public QObject
         QFETCH(QString, expectedName);
         QFETCH(bool, besideInput);
         Run run;
-        run.controls().setText1(run.out + folderSuffix);
-        run.controls().setOption1(option == 1);
-        run.controls().setOption2(option == 2);
-        run.controls().setOptAVI(avi);
+        run.controls().setOutputFolder(run.out + folderSuffix);
+        run.controls().setLocationSelected(SaveLocation::Folder, option == 1);
+        run.controls().setLocationSelected(SaveLocation::BesideInput, option == 2);
+        run.controls().setFormatSelected(OutputFormat::Avi, avi);
         const QString input = run.input(name);
         QVERIFY(run.press());
         QCOMPARE(run.child().calls.size(), 1);
         QCOMPARE(run.child().calls[0].arguments[1], input);
-        QCOMPARE(read((besideInput ? run.in : run.out) + "/" + expectedName),
+        QCOMPARE(readRaw((besideInput ? run.in : run.out) + "/" + expectedName),
                  QByteArray("converted"));
         QCOMPARE(run.messageTexts(), QStringList{"Done."});
     }
@@ -157,10 +157,10 @@ class TestConversionRun : public QObject
         Run run;
         run.input("a.flv");
         run.input("b.flv");
-        run.controls().setOptAVI(true);
+        run.controls().setFormatSelected(OutputFormat::Avi, true);
         run.answer = [&](int index, const FakeChildProcess::Call& call) {
             if (index == 0)
-                run.controls().setOptMPG(true);
+                run.controls().setFormatSelected(OutputFormat::Mpeg, true);
             run.convert(call);
         };
         QVERIFY(run.press());
@@ -213,7 +213,7 @@ class TestConversionRun : public QObject
                     run.list().setText(3, run.list().text(1));
                     run.list().setText(1, last);
                 } else {
-                    run.list().ClearAll();
+                    run.list().clearAll();
                 }
             }
             run.convert(call);
@@ -250,7 +250,7 @@ class TestConversionRun : public QObject
                 return;
             gone = true;
             if (emptied)
-                run.controls().setText1(QString());
+                run.controls().setOutputFolder(QString());
             else
                 QDir(run.out).removeRecursively();
         });
@@ -276,7 +276,7 @@ class TestConversionRun : public QObject
                 return;
             }
             temporary = call.arguments.last();
-            write(temporary, "half");
+            QVERIFY(writeRaw(temporary, "half"));
             run.t->form->Form_Escape();
             QCOMPARE(run.child().stopGraces, QList<int>{2000});
             ChildProcess::Ended stopped;
@@ -286,7 +286,7 @@ class TestConversionRun : public QObject
         };
         QVERIFY(run.press());
         QCOMPARE(run.child().calls.size(), 2);
-        QCOMPARE(run.messageTexts(), QStringList{"Stopped.\r\n1 of 3 files converted."});
+        QCOMPARE(run.messageTexts(), QStringList{"Stopped.\n1 of 3 files converted."});
         QVERIFY(!QFileInfo::exists(temporary));
         QCOMPARE(entries(run.out), QStringList{"a.mpg"});
         QCOMPARE(run.controls().pointer(), Pointer::Arrow);
@@ -306,7 +306,7 @@ class TestConversionRun : public QObject
         run.t->form->PushButton2_Click();
         QCOMPARE(run.child().calls.size(), 1);
         const QString temporary = run.child().calls[0].arguments.last();
-        write(temporary, "half");
+        QVERIFY(writeRaw(temporary, "half"));
         run.t->form->Form_Unload();
         QCOMPARE(run.child().killNowCount, 1);
         QCOMPARE(run.t->programExit.ended, 1);

@@ -26,10 +26,10 @@ int closeMidRunChild(int argc, char** argv)
         return 2;
     QCoreApplication app(argc, argv);
     RealForm f(true);
-    f.list().AddPath(PathCodec::decode(argv[2]));
-    f.controls().setText1(PathCodec::decode(argv[3]));
-    f.controls().setOption1(true);
-    f.controls().setOptMPG(true);
+    f.list().addPath(PathCodec::decode(argv[2]));
+    f.controls().setOutputFolder(PathCodec::decode(argv[3]));
+    f.controls().setLocationSelected(SaveLocation::Folder, true);
+    f.controls().setFormatSelected(OutputFormat::Mpeg, true);
     const QString pidFile = PathCodec::decode(argv[4]);
     f.processes.onStarted = [&](qint64 id) {
         writeRaw(pidFile, QByteArray::number(id));
@@ -55,10 +55,7 @@ class TestE2ECloseMidRun : public QObject
         QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
         QTemporaryDir files;
         const QString input = files.filePath("long.flv");
-        QProcess gen;
-        gen.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                             "testsrc=duration=120:size=640x480:rate=25", "-c:v", "flv1", input});
-        QVERIFY(gen.waitForFinished(300000) && gen.exitCode() == 0);
+        QVERIFY(makeClip(input, 120, ClipSize::Large));
         const QByteArray before = readRaw(input);
         const QString out = files.filePath("out");
         QVERIFY(QDir().mkdir(out));

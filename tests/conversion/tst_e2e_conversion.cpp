@@ -27,14 +27,6 @@ QString longClipPath()
     return assetsFolder + "/long.flv";
 }
 
-bool makeLongClip(const QString& path)
-{
-    QProcess gen;
-    gen.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                         "testsrc=duration=60:size=640x480:rate=25", "-c:v", "flv1", path});
-    return gen.waitForFinished(300000) && gen.exitCode() == 0;
-}
-
 } // namespace
 
 // Start Converting with the system's ffmpeg on small generated clips, checked with ffprobe.
@@ -61,7 +53,7 @@ class TestE2EConversion : public QObject
     {
         if (!writeRaw(path, bytes))
             qFatal("cannot write %s", qPrintable(path));
-        f_->list().AddPath(path);
+        f_->list().addPath(path);
         inputSums_[path] = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
         return path;
     }
@@ -81,8 +73,8 @@ class TestE2EConversion : public QObject
     }
     QString failed(int of, const QStringList& lines) const
     {
-        return QString("Done.\r\n%1 of %2 files failed:\r\n").arg(lines.size()).arg(of) +
-               lines.join("\r\n");
+        return QString("Done.\n%1 of %2 files failed:\n").arg(lines.size()).arg(of) +
+               lines.join("\n");
     }
     // Entries in a folder, hidden ones (a temporary output) included.
     static QStringList entries(const QString& folder) { return namesIn(folder); }
@@ -93,7 +85,7 @@ class TestE2EConversion : public QObject
         QVERIFY(assets_.isValid());
         assetsFolder = assets_.path();
         QVERIFY(makeClip(clipPath()));
-        QVERIFY(makeLongClip(longClipPath()));
+        QVERIFY(makeClip(longClipPath(), 60, ClipSize::Large));
         savedPath_ = qgetenv("PATH");
     }
 
@@ -106,9 +98,9 @@ class TestE2EConversion : public QObject
         QDir().mkpath(out_);
         inputSums_.clear();
         f_ = std::make_unique<RealForm>();
-        f_->controls().setText1(out_);
-        f_->controls().setOption1(true);
-        f_->controls().setOptMPG(true);
+        f_->controls().setOutputFolder(out_);
+        f_->controls().setLocationSelected(SaveLocation::Folder, true);
+        f_->controls().setFormatSelected(OutputFormat::Mpeg, true);
     }
 
     void cleanup()
@@ -120,7 +112,7 @@ class TestE2EConversion : public QObject
             QCOMPARE(QCryptographicHash::hash(readRaw(it.key()), QCryptographicHash::Sha256),
                      it.value());
         }
-        QVERIFY(!f_->form->conversion().IsConverting());
+        QVERIFY(!f_->form->conversion().isConverting());
         f_.reset();
     }
 
@@ -133,7 +125,7 @@ class TestE2EConversion : public QObject
     void threeFilesToMpeg()
     {
         QFETCH(QString, folderSuffix);
-        f_->controls().setText1(out_ + folderSuffix);
+        f_->controls().setOutputFolder(out_ + folderSuffix);
         input("a.flv");
         input("b.flv");
         input("c.flv");
@@ -167,9 +159,9 @@ class TestE2EConversion : public QObject
 
     void aviBesideEachInput()
     {
-        f_->controls().setOptAVI(true);
-        f_->controls().setOption2(true);
-        f_->controls().setText1(files_->filePath("no such folder"));
+        f_->controls().setFormatSelected(OutputFormat::Avi, true);
+        f_->controls().setLocationSelected(SaveLocation::BesideInput, true);
+        f_->controls().setOutputFolder(files_->filePath("no such folder"));
         const QString other = files_->filePath("other");
         QVERIFY(QDir().mkpath(other));
         input("a.flv");
@@ -263,7 +255,7 @@ class TestE2EConversion : public QObject
         const QString b = files_->filePath("b");
         QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
         const QString first = input("clip.flv", a);
-        f_->list().AddPath(first);
+        f_->list().addPath(first);
         const QString second = input("clip.flv", b, longClipPath());
         QVERIFY(f_->convert());
         QCOMPARE(messages(), QStringList{failed(3, {second + ": " + FailureReason::NameTaken})});
@@ -280,7 +272,7 @@ class TestE2EConversion : public QObject
         const QString target = files_->filePath("precious.txt");
         QVERIFY(writeRaw(target, "keep me"));
         QVERIFY(QFile::link(target, in_ + "/clip.mpg"));
-        f_->controls().setOption2(true);
+        f_->controls().setLocationSelected(SaveLocation::BesideInput, true);
         input("clip.flv");
         QVERIFY(f_->convert());
         QCOMPARE(messages(), QStringList{"Done."});
@@ -307,7 +299,7 @@ class TestE2EConversion : public QObject
         if (setUp != "empty")
             input("a.flv");
         if (setUp == "folder")
-            f_->controls().setText1(files_->filePath("missing"));
+            f_->controls().setOutputFolder(files_->filePath("missing"));
         if (setUp == "path")
             qputenv("PATH", files_->filePath("empty-bin").toUtf8() + ":" +
                                 files_->filePath("missing-bin").toUtf8());
@@ -375,13 +367,13 @@ class TestE2EConversion : public QObject
                 QTimer::singleShot(300, [&] { f_->form->Form_Escape(); });
         };
         QVERIFY(f_->convert());
-        QCOMPARE(messages(), QStringList{"Stopped.\r\n1 of 3 files converted."});
+        QCOMPARE(messages(), QStringList{"Stopped.\n1 of 3 files converted."});
         QCOMPARE(f_->processes.starts.size(), 2);
         QCOMPARE(entries(out_), QStringList{"a.mpg"});
         QVERIFY(!f_->controls().converting());
 
         f_->processes.onStarted = nullptr;
-        f_->list().ClearAll();
+        f_->list().clearAll();
         input("d.flv");
         QVERIFY(f_->convert());
         QCOMPARE(messages().last(), QString("Done."));
@@ -420,7 +412,7 @@ class TestE2EConversion : public QObject
         const QString b = input("rootless-quorvane-test.flv");
         f_->processes.onStarted = [&](qint64) {
             if (f_->processes.starts.size() == 1)
-                f_->controls().setText1(QString());
+                f_->controls().setOutputFolder(QString());
         };
         QVERIFY(f_->convert());
         QCOMPARE(messages(), QStringList{failed(2, {b + ": the output folder does not exist"})});

@@ -56,13 +56,13 @@ class TestE2EDialogDuringRun : public QObject
         const QString out = files.filePath("out");
         QVERIFY(QDir().mkpath(out));
         DialogRig rig;
-        rig.form->controls().setText1(out);
-        rig.form->controls().setOption1(true);
+        rig.form->controls().setOutputFolder(out);
+        rig.form->controls().setLocationSelected(SaveLocation::Folder, true);
         QStringList inputs;
         for (const char* name : {"a.flv", "b.flv", "c.flv"}) {
             inputs << files.filePath(name);
             QVERIFY(writeRaw(inputs.last(), bytes));
-            rig.form->queue().AddPath(inputs.last());
+            rig.form->queue().addPath(inputs.last());
         }
 
         // While the first file converts, the user opens "Add FLV File(s)" and leaves it open.
@@ -89,7 +89,7 @@ class TestE2EDialogDuringRun : public QObject
             }
             if (open != nullptr) {
                 startsWhileOpen = int(rig.processes.starts.size());
-                if (!rig.form->conversion().IsConverting())
+                if (!rig.form->conversion().isConverting())
                     open->reject();
             }
         });

@@ -38,7 +38,7 @@ ProcessRunner::Result runToEnd(const ConverterCommand& command, RunProgress* bar
     ProcessRunner runner(child);
     ProcessRunner::Result result;
     bool ended = false;
-    result = runner.RunAndWait(command, bar, items, [&](const ProcessRunner::Result& r) {
+    result = runner.run(command, bar, items, [&](const ProcessRunner::Result& r) {
         result = r;
         ended = true;
     });
@@ -75,7 +75,8 @@ class TestE2EProcessRunner : public QObject
         const ProcessRunner::Result result = runToEnd(
             {"/bin/sh", QStringList{"-c", "printf '%s\\0' \"$@\" > \"$0\"", record} + arguments},
             nullptr, 1);
-        QCOMPARE(result.exitCode(), 0);
+        QVERIFY(result.started && !result.ended.signalled);
+        QCOMPARE(result.ended.exitCode, 0);
         QByteArray expected;
         for (const QString& a : arguments)
             expected += PathCodec::encode(a) + '\0';
@@ -89,7 +90,7 @@ class TestE2EProcessRunner : public QObject
         bar.text = "Processing: a.flv";
         const ProcessRunner::Result result = runToEnd({"/nonexistent/ffmpeg", {}}, &bar, 1);
         QVERIFY(!result.started);
-        QCOMPARE(result.exitCode(), -2147221504 + ENOENT);
+        QCOMPARE(result.startError, ENOENT);
         QVERIFY(bar.texts.isEmpty());
     }
 
@@ -101,7 +102,8 @@ class TestE2EProcessRunner : public QObject
         bar.text = base;
         bar.value = 33;
         const ProcessRunner::Result result = runToEnd({"/bin/sleep", {"6"}}, &bar, 3);
-        QCOMPARE(result.exitCode(), 0);
+        QVERIFY(result.started && !result.ended.signalled);
+        QCOMPARE(result.ended.exitCode, 0);
         QVERIFY2(bar.texts.size() >= 3, qPrintable(bar.texts.join(" | ")));
         QCOMPARE(bar.texts.first(), base + ", Please wait.. 0");
         QCOMPARE(bar.texts[1], base + ", Please wait.. 1");

@@ -59,8 +59,8 @@ class TestProcessRunner : public QObject
         void start(RunProgress* progress, int items,
                    const ConverterCommand& command = {"/bin/conv", {"-i", "x"}})
         {
-            started = runner.RunAndWait(command, progress, items,
-                                        [this](const ProcessRunner::Result& r) { results << r; });
+            started = runner.run(command, progress, items,
+                                 [this](const ProcessRunner::Result& r) { results << r; });
         }
         void ticks(int n)
         {
@@ -96,8 +96,7 @@ class TestProcessRunner : public QObject
         QVERIFY(rig.child.finishWithExitCode(7));
         QCoreApplication::processEvents();
         QCOMPARE(rig.results.size(), 1);
-        QCOMPARE(rig.results[0].exitCode(), 7);
-        QCOMPARE(rig.runner.pollCounter(), 0);
+        QCOMPARE(rig.results[0].ended.exitCode, 7);
         // The bar's text is set back to what it showed; its value was never touched.
         QCOMPARE(rig.bar.texts, QStringList{"Processing: clip.flv"});
         QVERIFY(rig.bar.values.isEmpty());
@@ -110,7 +109,7 @@ class TestProcessRunner : public QObject
         rig.start(nullptr, 2);
         rig.ticks(80);
         QVERIFY(rig.end(0));
-        QCOMPARE(rig.results[0].exitCode(), 0);
+        QCOMPARE(rig.results[0].ended.exitCode, 0);
         QVERIFY(rig.bar.texts.isEmpty());
     }
 
@@ -184,14 +183,14 @@ class TestProcessRunner : public QObject
         rig.child.startError = ENOENT;
         rig.start(&rig.bar, 2);
         QVERIFY(!rig.started.started);
-        QCOMPARE(rig.started.exitCode(), -2147221504 + ENOENT);
+        QCOMPARE(rig.started.startError, ENOENT);
         QCoreApplication::processEvents();
         QVERIFY(rig.results.isEmpty());
         QVERIFY(rig.bar.texts.isEmpty());
         QVERIFY(rig.bar.values.isEmpty());
     }
 
-    void signalledExitCode()
+    void signalledEnd()
     {
         Rig rig;
         rig.start(nullptr, 1);
@@ -201,7 +200,7 @@ class TestProcessRunner : public QObject
         QVERIFY(rig.child.finish(killed));
         QTRY_COMPARE(rig.results.size(), 1);
         QVERIFY(rig.results[0].ended.signalled);
-        QCOMPARE(rig.results[0].exitCode(), 128 + 9);
+        QCOMPARE(rig.results[0].ended.signal, 9);
     }
 
     // A bar that throws on every update never ends the wait early.
@@ -213,7 +212,7 @@ class TestProcessRunner : public QObject
         rig.ticks(400);
         QVERIFY(rig.runner.running());
         QVERIFY(rig.end(3));
-        QCOMPARE(rig.results[0].exitCode(), 3);
+        QCOMPARE(rig.results[0].ended.exitCode, 3);
     }
 
     // killNow ends the child at once and reports nothing afterwards.

@@ -18,7 +18,7 @@ QString FakeDialogs::inputBox(const QString& prompt, const QString& title,
     return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
 }
 
-QString FakeDialogs::openFiles(const OpenFilesSetup& setup)
+QStringList FakeDialogs::openFiles(const OpenFilesSetup& setup)
 {
     openCalls.append(setup);
     if (openError) {
@@ -26,7 +26,7 @@ QString FakeDialogs::openFiles(const OpenFilesSetup& setup)
         openError.reset();
         throw error;
     }
-    return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
+    return openAnswers.isEmpty() ? QStringList() : openAnswers.dequeue();
 }
 
 QString FakeDialogs::pickFolder(const QString& prompt, const QString& startFolder)

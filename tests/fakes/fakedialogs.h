@@ -37,7 +37,7 @@ class FakeDialogs : public Dialogs
 
     QQueue<Answer> messageAnswers;                 // default: Ok, or No for a Yes/No question
     QQueue<QString> inputAnswers;                  // default: the empty text (Cancel)
-    QQueue<QString> openAnswers;                   // default: the empty text (Cancel)
+    QQueue<QStringList> openAnswers;               // default: no paths (Cancel)
     std::optional<AppError> openError;             // thrown by the next openFiles, once
     QQueue<QString> pickAnswers;                   // default: the empty text (Cancel)
     std::function<void(const Message&)> onMessage; // runs while the box is "open"
@@ -46,6 +46,6 @@ class FakeDialogs : public Dialogs
                       Buttons buttons) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
-    QString openFiles(const OpenFilesSetup& setup) override;
+    QStringList openFiles(const OpenFilesSetup& setup) override;
     QString pickFolder(const QString& prompt, const QString& startFolder) override;
 };

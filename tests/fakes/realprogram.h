@@ -2,7 +2,7 @@
 
 // Starting the real program from a test.
 
-#include "app/settingsstore.h"
+#include "platform/qt/settingsstore.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/form1.h"
-#include "app/settingsstore.h"
 #include "fakeservices.h"
+#include "platform/qt/settingsstore.h"
 
 #include <QTemporaryDir>
 

@@ -156,7 +156,7 @@ inline int WalkYields(const QString& start, QStringList* walked = nullptr)
 {
     TestForm dry;
     QStringList walkList{start};
-    FolderWalk(dry.dialogs, dry.events).GetSubDirectories2016(walkList, true);
+    FolderWalk(dry.dialogs, dry.events).walk(walkList, true);
     if (walked)
         *walked = walkList;
     return dry.events.count;

@@ -11,7 +11,7 @@ namespace
 struct Rig {
     FakeDialogs dialogs;
     InputQueue queue;
-    DialogAdder adder{dialogs, queue, QStringLiteral("Quorvane Test")};
+    DialogAdder adder{dialogs, queue};
 };
 
 const QString Location = "in Kelvardo2021/08/31.Form1.PushButton1_Click ";
@@ -25,11 +25,11 @@ class TestDialogAdder : public QObject
     void dialogIsSetUpAfreshAtEachPress()
     {
         Rig tf;
-        tf.dialogs.openAnswers << "/home/u/videos/a.flv"
-                               << QStringLiteral("/home/u/videos") + QChar(0) + "b.flv"
-                               << "";
+        tf.dialogs.openAnswers << QStringList{"/home/u/videos/a.flv"}
+                               << QStringList{"/home/u/videos/b.flv", "/home/u/videos/c.flv"}
+                               << QStringList();
         for (int press = 0; press < 3; ++press)
-            tf.adder.PushButton1_Click();
+            tf.adder.addPickedFiles();
         QCOMPARE(tf.dialogs.openCalls.size(), 3);
         for (const Dialogs::OpenFilesSetup& setup : tf.dialogs.openCalls) {
             QCOMPARE(setup.title, "Add File(s) - Hold Ctrl or Shift to select multiple files");
@@ -40,71 +40,53 @@ class TestDialogAdder : public QObject
     void results_data()
     {
         QTest::addColumn<QStringList>("listed");
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("answer");
         QTest::addColumn<QStringList>("expected");
         const QStringList none;
         QTest::newRow("cancel adds nothing")
-            << QStringList{"/v/x.flv"} << QString() << QStringList{"/v/x.flv"};
-        QTest::newRow("one file, unchanged")
-            << none << "/home/u//videos/a b.flv" << QStringList{"/home/u//videos/a b.flv"};
+            << QStringList{"/v/x.flv"} << none << QStringList{"/v/x.flv"};
+        QTest::newRow("one file, unchanged") << none << QStringList{"/home/u//videos/a b.flv"}
+                                             << QStringList{"/home/u//videos/a b.flv"};
         QTest::newRow("typed name of a missing file")
-            << none << "/nowhere/typed.flv" << QStringList{"/nowhere/typed.flv"};
+            << none << QStringList{"/nowhere/typed.flv"} << QStringList{"/nowhere/typed.flv"};
         QTest::newRow("three files in the dialog's order")
             << none
-            << QStringLiteral("/home/u/videos") + QChar(0) + "c.flv" + QChar(0) + "a.flv" +
-                   QChar(0) + "b.flv"
+            << QStringList{"/home/u/videos/c.flv", "/home/u/videos/a.flv", "/home/u/videos/b.flv"}
             << QStringList{"/home/u/videos/c.flv", "/home/u/videos/a.flv", "/home/u/videos/b.flv"};
-        QTest::newRow("root folder, one separator")
-            << none << QStringLiteral("/") + QChar(0) + "a.flv" + QChar(0) + "b.flv"
-            << QStringList{"/a.flv", "/b.flv"};
-        QTest::newRow("names relative to a shared folder")
-            << none << QStringLiteral("/srv") + QChar(0) + "x/a.flv" + QChar(0) + "y/b.flv"
+        QTest::newRow("files in the root folder")
+            << none << QStringList{"/a.flv", "/b.flv"} << QStringList{"/a.flv", "/b.flv"};
+        QTest::newRow("files in different folders")
+            << none << QStringList{"/srv/x/a.flv", "/srv/y/b.flv"}
             << QStringList{"/srv/x/a.flv", "/srv/y/b.flv"};
         QTest::newRow("already listed adds a second row")
-            << QStringList{"/v/a.flv"} << "/v/a.flv" << QStringList{"/v/a.flv", "/v/a.flv"};
+            << QStringList{"/v/a.flv"} << QStringList{"/v/a.flv"}
+            << QStringList{"/v/a.flv", "/v/a.flv"};
         QTest::newRow("appends below the rows present")
-            << QStringList{"/v/x.flv"}
-            << QStringLiteral("/v") + QChar(0) + "a.flv" + QChar(0) + "x.flv"
+            << QStringList{"/v/x.flv"} << QStringList{"/v/a.flv", "/v/x.flv"}
             << QStringList{"/v/x.flv", "/v/a.flv", "/v/x.flv"};
     }
     void results()
     {
         QFETCH(QStringList, listed);
-        QFETCH(QString, answer);
+        QFETCH(QStringList, answer);
         QFETCH(QStringList, expected);
         Rig tf;
         for (const QString& path : listed)
-            tf.queue.AddPath(path);
-        tf.queue.setSelected(listed.size());
+            tf.queue.addPath(path);
+        tf.queue.setSelected(int(listed.size()) - 1);
         tf.dialogs.openAnswers << answer;
-        tf.adder.PushButton1_Click();
+        tf.adder.addPickedFiles();
         QCOMPARE(tf.queue.rows(), expected);
-        QCOMPARE(tf.queue.selected(), int(listed.size()));
+        QCOMPARE(tf.queue.selected(), int(listed.size()) - 1);
         QVERIFY(tf.dialogs.messages.isEmpty());
         QVERIFY(tf.dialogs.picks.isEmpty());
-    }
-
-    void tooManyFiles()
-    {
-        Rig tf;
-        tf.queue.AddPath("/v/kept.flv");
-        tf.dialogs.openError = AppError(AppError::DialogBufferTooSmall, "Buffer too small");
-        tf.adder.PushButton1_Click();
-        QCOMPARE(tf.queue.rows(), QStringList{"/v/kept.flv"});
-        QCOMPARE(tf.dialogs.messages.size(), 1);
-        const FakeDialogs::Message& m = tf.dialogs.messages.first();
-        QCOMPARE(m.text, "You've selected too many files to add.\r\rPlease try adding via the "
-                         "\"Add All\" button.");
-        QCOMPARE(m.caption, "Quorvane Test");
-        QCOMPARE(m.icon, Dialogs::Icon::None);
-        QCOMPARE(m.buttons, Dialogs::Buttons::Ok);
     }
 
     void otherDialogFailureIsReported()
     {
         Rig tf;
         tf.dialogs.openError = AppError(AppError::PermissionDenied, "Permission denied");
-        tf.adder.PushButton1_Click();
+        tf.adder.addPickedFiles();
         QCOMPARE(tf.queue.count(), 0);
         QCOMPARE(tf.dialogs.messages.size(), 1);
         const FakeDialogs::Message& m = tf.dialogs.messages.first();
@@ -112,8 +94,8 @@ class TestDialogAdder : public QObject
         QCOMPARE(m.caption, "Application Error");
         QCOMPARE(m.icon, Dialogs::Icon::Warning);
         // The next press works normally.
-        tf.dialogs.openAnswers << "/v/a.flv";
-        tf.adder.PushButton1_Click();
+        tf.dialogs.openAnswers << QStringList{"/v/a.flv"};
+        tf.adder.addPickedFiles();
         QCOMPARE(tf.queue.rows(), QStringList{"/v/a.flv"});
     }
 };

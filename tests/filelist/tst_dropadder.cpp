@@ -40,8 +40,8 @@ class TestDropAdder : public QObject
     void onlyLocalFilesCanBeDropped()
     {
         TestForm form;
-        QVERIFY(form.form->dropAdder().ListView1_OLEDragOver(true));
-        QVERIFY(!form.form->dropAdder().ListView1_OLEDragOver(false));
+        QVERIFY(form.form->dropAdder().acceptsDrop(true));
+        QVERIFY(!form.form->dropAdder().acceptsDrop(false));
     }
 
     void drops_data()
@@ -72,7 +72,7 @@ class TestDropAdder : public QObject
         QStringList paths;
         for (const QString& rel : dropped)
             paths << tree.root() + '/' + rel;
-        form.form->dropAdder().ListView1_OLEDragDrop(paths);
+        form.form->dropAdder().addDropped(paths);
         QCOMPARE(rows(form, tree), expected);
         // No hourglass and no message.
         QCOMPARE(pointers.count(Pointer::Arrow), pointers.size());
@@ -90,8 +90,7 @@ class TestDropAdder : public QObject
             if (count == walkYields)
                 QDir(tree.path("two/sub/deeper")).removeRecursively();
         };
-        form.form->dropAdder().ListView1_OLEDragDrop(
-            {tree.root() + "/two", tree.root() + "/x.avi"});
+        form.form->dropAdder().addDropped({tree.root() + "/two", tree.root() + "/x.avi"});
         QCOMPARE(rows(form, tree), (QStringList{"two/d.flv", "x.avi"}));
         QVERIFY(form.dialogs.messages.isEmpty());
     }

@@ -1,8 +1,8 @@
 #include "conversion/convertercommand.h"
 #include "filelist/samplefiles.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/posixchildprocess.h"
-#include "platform/posix/systemclock.h"
+#include "platform/qt/coreeventpump.h"
+#include "platform/qt/systemclock.h"
 #include "testform.h"
 
 #include <QDir>
@@ -162,15 +162,15 @@ class TestSampleClips : public QObject
         Services services{t.dialogs, t.desktop, child,         clock,
                           t.cursor,  events,    t.programExit, t.styleSheets};
         Form1 form(services, t.settings, QStringLiteral(QUORVANE_PROGRAM_DIR));
-        form.samples().BuildSampleSnapshot();
+        form.samples().recordSamples();
         form.PushButton8_Click();
         const QStringList names = shippedSamples();
         QCOMPARE(form.queue().count(), names.size());
 
         QTemporaryDir out;
-        form.controls().setText1(out.path());
-        form.controls().setOption1(true);
-        form.controls().setOptAVI(avi);
+        form.controls().setOutputFolder(out.path());
+        form.controls().setLocationSelected(SaveLocation::Folder, true);
+        form.controls().setFormatSelected(OutputFormat::Avi, avi);
         t.dialogs.messages.clear();
         QSignalSpy ended(&form.conversion(), &ConversionRun::runEnded);
         form.PushButton2_Click();

@@ -12,7 +12,7 @@
 namespace
 {
 
-const QString Prompt = QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for "
+const QString Prompt = QStringLiteral("Enter file extension to load:\n\n(* for all files, txt for "
                                       "all txt files, doc for all doc files, etc.)");
 
 void fill(const TestTree& tree)
@@ -49,7 +49,7 @@ void click(Rig& form, const QString& extension, const QString& folder)
 {
     form.dialogs.inputAnswers.enqueue(extension);
     form.dialogs.pickAnswers.enqueue(folder);
-    form.adder.PushButton3_Click();
+    form.adder.addFolderTree();
 }
 
 // Inside a tree made the root "/": choose "/" and print the walk list and the queue.
@@ -59,7 +59,7 @@ int runRootChild(const QString& tree)
         return 2;
     Rig form;
     QStringList walkList{"//"};
-    FolderWalk(form.dialogs, form.events).GetSubDirectories2016(walkList, true);
+    FolderWalk(form.dialogs, form.events).walk(walkList, true);
     for (const QString& entry : walkList)
         std::printf("walk %s\n", PathCodec::encode(entry).constData());
     click(form, "flv", "/");
@@ -130,7 +130,7 @@ class TestFolderAdder : public QObject
         click(form, " Flv", tree.root());
         click(form, "", tree.root());
         click(form, ".flv", tree.root());
-        form.adder.PushButton3_Click();
+        form.adder.addFolderTree();
         QCOMPARE(form.dialogs.inputs.size(), 4);
         QCOMPARE(form.dialogs.inputs[0].defaultAnswer, QStringLiteral("flv"));
         QCOMPARE(form.dialogs.inputs[1].defaultAnswer, QStringLiteral(" Flv"));
@@ -249,7 +249,7 @@ class TestFolderAdder : public QObject
         QCOMPARE(rows(form, tree), expected);
         QCOMPARE(form.dialogs.messages.size(), 1);
         QVERIFY(form.dialogs.messages[0].text.contains(
-            "\r\nin Kelvardo2021/08/31.Form1.PushButton3_Click at line 124\r\r"));
+            "\nin Kelvardo2021/08/31.Form1.PushButton3_Click at line 124\n\n"));
         QCOMPARE(form.controls().pointer(), Pointer::Arrow);
     }
 };

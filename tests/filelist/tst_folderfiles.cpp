@@ -45,7 +45,7 @@ int runChild(const QStringList& args)
         std::printf("%s: %s\n", folder,
                     qPrintable(listing(root + QLatin1String(folder), QStringLiteral("*.*"))));
     // Not writable by this user, so its value is 35, not 34.
-    std::printf("hidden archive: %d\n", int(IsHiddenArchiveFile(root + "/mixed/.hidden.flv")));
+    std::printf("hidden archive: %d\n", int(IsLeftOutHiddenFile(root + "/mixed/.hidden.flv")));
     return 0;
 }
 
@@ -148,7 +148,7 @@ class TestFolderFiles : public QObject
         QFETCH(bool, value34);
         TestTree tree;
         fill(tree);
-        QCOMPARE(IsHiddenArchiveFile(tree.root() + '/' + rel), value34);
+        QCOMPARE(IsLeftOutHiddenFile(tree.root() + '/' + rel), value34);
     }
 
     void withoutRights()

@@ -9,18 +9,18 @@ class TestInputQueue : public QObject
     void addPathKeepsEveryRowAsGiven()
     {
         InputQueue list;
-        list.AddPath("/v/a.flv");
-        list.AddPath("/v/a.flv");
-        list.AddPath("/v//odd name .FLV");
+        list.addPath("/v/a.flv");
+        list.addPath("/v/a.flv");
+        list.addPath("/v//odd name .FLV");
         QCOMPARE(list.count(), 3);
+        QCOMPARE(list.text(0), "/v/a.flv");
         QCOMPARE(list.text(1), "/v/a.flv");
-        QCOMPARE(list.text(2), "/v/a.flv");
-        QCOMPARE(list.text(3), "/v//odd name .FLV");
-        QVERIFY(list.ContainsPath("/v/a.flv"));
-        QVERIFY(list.ContainsPath("/v//odd name .FLV"));
-        QVERIFY(!list.ContainsPath("/v/A.flv"));
-        QVERIFY(!list.ContainsPath("/v/a.flv "));
-        QVERIFY(!list.ContainsPath(""));
+        QCOMPARE(list.text(2), "/v//odd name .FLV");
+        QVERIFY(list.containsPath("/v/a.flv"));
+        QVERIFY(list.containsPath("/v//odd name .FLV"));
+        QVERIFY(!list.containsPath("/v/A.flv"));
+        QVERIFY(!list.containsPath("/v/a.flv "));
+        QVERIFY(!list.containsPath(""));
     }
 };
 

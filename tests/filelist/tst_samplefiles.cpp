@@ -57,7 +57,7 @@ class TestSampleFiles : public QObject
                   {QStringLiteral("b.flv"), QStringLiteral("A.flv"), QStringLiteral("c.FLV")});
         QVERIFY(QDir().mkpath(samples + QStringLiteral("/sub.d"))); // folders are not listed
 
-        t.form->samples().BuildSampleSnapshot();
+        t.form->samples().recordSamples();
 
         const QString plain = samples + QStringLiteral("/A.flv|") + samples +
                               QStringLiteral("/b.flv|") + samples + QStringLiteral("/c.FLV");
@@ -88,7 +88,7 @@ class TestSampleFiles : public QObject
         else if (setup == QLatin1String("file"))
             makeFiles(t.programFolder, {QStringLiteral("Samples")});
 
-        t.form->samples().BuildSampleSnapshot();
+        t.form->samples().recordSamples();
         QCOMPARE(t.settings.Get(Snapshot, Absent), QString());
     }
 
@@ -110,7 +110,7 @@ class TestSampleFiles : public QObject
         makeFiles(samples, {QStringLiteral("a.flv")});
         QVERIFY(QFile::setPermissions(samples, QFileDevice::Permissions()));
         try {
-            t.form->samples().BuildSampleSnapshot();
+            t.form->samples().recordSamples();
             QFAIL("listing an unreadable folder must fail");
         } catch (const AppError& e) {
             QCOMPARE(e.number(), AppError::PermissionDenied);
@@ -165,12 +165,12 @@ class TestSampleFiles : public QObject
         const QString samples = t.programFolder + QStringLiteral("/Samples");
         makeFiles(samples,
                   {QStringLiteral("a.flv"), QStringLiteral("b.flv"), QStringLiteral("c.flv")});
-        button.BuildSampleSnapshot();
+        button.recordSamples();
         const QStringList expected = plainSnapshot(t).split(QLatin1Char('|'));
 
-        button.PushButton8_Click(t.list());
+        button.loadSamples(t.list());
         QCOMPARE(t.list().rows(), expected);
-        button.PushButton8_Click(t.list());
+        button.loadSamples(t.list());
         QCOMPARE(t.list().count(), 3);
 
         QCOMPARE(t.dialogs.messages.size(), 2);
@@ -207,9 +207,9 @@ class TestSampleFiles : public QObject
         const QString samples = t.programFolder + QStringLiteral("/Samples/");
         makeFiles(samples,
                   {QStringLiteral("a.flv"), QStringLiteral("b.flv"), QStringLiteral("c.flv")});
-        t.form->samples().BuildSampleSnapshot();
+        t.form->samples().recordSamples();
         for (const QString& name : listedBefore)
-            t.list().AddPath(samples + name);
+            t.list().addPath(samples + name);
         for (const QString& name : deleted)
             QVERIFY(QFile::remove(samples + name));
 
@@ -282,7 +282,7 @@ class TestSampleFiles : public QObject
         std::fclose(raw);
 
         Form1 form(t.services, t.settings, folder);
-        form.samples().BuildSampleSnapshot();
+        form.samples().recordSamples();
         QCOMPARE(t.settings.Get(Snapshot, QString()).size(),
                  PathCodec::encode(plainSnapshot(t)).size());
         form.PushButton8_Click();
@@ -295,7 +295,7 @@ class TestSampleFiles : public QObject
     {
         TestForm t;
         makeFiles(t.programFolder + QStringLiteral("/Samples"), {QStringLiteral("a.flv")});
-        t.form->samples().BuildSampleSnapshot();
+        t.form->samples().recordSamples();
         bool thrown = false;
         t.dialogs.onMessage = [&](const FakeDialogs::Message&) {
             if (!thrown) {
@@ -308,9 +308,9 @@ class TestSampleFiles : public QObject
         QCOMPARE(t.dialogs.messages.size(), 2);
         const auto& report = t.dialogs.messages.at(1);
         QCOMPARE(report.caption, QStringLiteral("Application Error"));
-        QVERIFY(report.text.startsWith(QStringLiteral("The dialog failed\r\n") +
+        QVERIFY(report.text.startsWith(QStringLiteral("The dialog failed\n") +
                                        QLatin1String(SampleFiles::Location) +
-                                       QStringLiteral("at line 100\r\r")));
+                                       QStringLiteral("at line 100\n\n")));
         QVERIFY(t.desktop.opened.isEmpty());
     }
 };

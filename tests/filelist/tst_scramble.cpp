@@ -1,7 +1,7 @@
-#include "app/settingsstore.h"
 #include "fakeplatform.h"
 #include "filelist/scramble.h"
 #include "platform/pathcodec.h"
+#include "platform/qt/settingsstore.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

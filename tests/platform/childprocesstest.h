@@ -4,12 +4,12 @@
 
 #include "platform/pathcodec.h"
 #include "platform/posix/posixchildprocess.h"
+#include "rawfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
@@ -146,9 +146,8 @@ inline int StartSleeperAndDie(const char* pidFile)
     PosixChildProcess process;
     if (!process.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, {}).ok)
         return 2;
-    QSaveFile file(QString::fromLocal8Bit(pidFile));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QByteArray::number(process.processId())) < 0 || !file.commit())
+    if (!support::writeRaw(QString::fromLocal8Bit(pidFile),
+                           QByteArray::number(process.processId())))
         return 3;
     std::raise(SIGKILL);
     return 4;

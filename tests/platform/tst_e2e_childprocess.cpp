@@ -65,12 +65,9 @@ class TestE2EChildProcess : public QObject
         if (kind == "empty") {
             program.clear();
         } else if (kind == "noexec" || kind == "garbage") {
-            QFile file(program);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(kind == "noexec" ? "#!/bin/sh\nexit 0\n" : "not a program\n");
-            file.close();
-            QVERIFY(file.setPermissions(kind == "noexec" ? QFile::ReadOwner | QFile::WriteOwner
-                                                         : QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(support::writeRaw(program,
+                                      kind == "noexec" ? "#!/bin/sh\nexit 0\n" : "not a program\n",
+                                      kind == "noexec" ? 0600 : 0500));
         } else if (kind == "folder") {
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("prog")));
         } else if (kind == "nul") {

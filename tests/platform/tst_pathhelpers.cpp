@@ -1,5 +1,6 @@
 #include "platform/filesystem.h"
 #include "platform/pathhelpers.h"
+#include "rawfiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -98,7 +99,33 @@ class TestPathHelpers : public QObject
         QCOMPARE(WithoutTrailingSeparators(path, PathStyle(style)), expected);
     }
 
-    void folderExistsAndDeleteFileQuietly()
+    void joinPath_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        // clang-format off
+        QTest::newRow("plain") << "/out" << "clip.avi" << "/out/clip.avi";
+        QTest::newRow("folder ends with separator") << "/out/" << "clip.avi" << "/out/clip.avi";
+        QTest::newRow("name starts with separator") << "/out" << "/clip.avi" << "/out/clip.avi";
+        QTest::newRow("both") << "/out//" << "//clip.avi" << "/out/clip.avi";
+        QTest::newRow("root") << "/" << "clip.avi" << "/clip.avi";
+        QTest::newRow("root and separator") << "/" << "/clip.avi" << "/clip.avi";
+        QTest::newRow("empty folder") << "" << "clip.avi" << "clip.avi";
+        QTest::newRow("relative") << "videos" << "clip.avi" << "videos/clip.avi";
+        QTest::newRow("inner doubles kept") << "/a//b" << "c/d" << "/a//b/c/d";
+        QTest::newRow("empty name") << "/out" << "" << "/out/";
+        // clang-format on
+    }
+    void joinPath()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(JoinPath(folder, name), expected);
+    }
+
+    void folderExists()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("clip.flv");
@@ -106,15 +133,8 @@ class TestPathHelpers : public QObject
         QVERIFY(FileSystem::FolderExists(dir.path() + "/"));
         QVERIFY(!FileSystem::FolderExists(file));
         QVERIFY(!FileSystem::FolderExists(QString()));
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
+        QVERIFY(support::writeRaw(file));
         QVERIFY(!FileSystem::FolderExists(file));
-        FileSystem::DeleteFileQuietly(file);
-        QVERIFY(!QFile::exists(file));
-        FileSystem::DeleteFileQuietly(file);       // missing: nothing happens
-        FileSystem::DeleteFileQuietly(dir.path()); // a folder is not deleted
-        QVERIFY(FileSystem::FolderExists(dir.path()));
     }
 };
 

@@ -28,19 +28,6 @@ namespace rel
 
 using namespace e2e;
 
-// A small FLV clip (160x120, video and sound) from ffmpeg's test sources; true on success.
-inline bool makeTinyClip(const QString& path, double seconds = 0.4)
-{
-    const QString duration = QString::number(seconds);
-    QProcess gen;
-    gen.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                         "testsrc=duration=" + duration + ":size=160x120:rate=25", "-f", "lavfi",
-                         "-i", "sine=duration=" + duration, "-shortest", "-c:v", "flv1", "-c:a",
-                         "adpcm_swf", "-ar", "22050", path});
-    return gen.waitForFinished(120000) && gen.exitCode() == 0 &&
-           probe(path).value("format_name") == "flv";
-}
-
 inline QByteArray sha256(const QString& path)
 {
     return QCryptographicHash::hash(readRaw(path), QCryptographicHash::Sha256);
@@ -92,12 +79,12 @@ inline QString done(int files = 0, const QList<Failed>& failed = {})
     QString text = "Done.";
     if (failed.isEmpty())
         return text;
-    text += QString("\r\n%1 of %2 %3 failed:")
+    text += QString("\n%1 of %2 %3 failed:")
                 .arg(failed.size())
                 .arg(files)
                 .arg(files == 1 ? "file" : "files");
     for (const Failed& f : failed)
-        text += "\r\n" + f.path + ": " + f.reason;
+        text += "\n" + f.path + ": " + f.reason;
     return text;
 }
 
@@ -130,9 +117,9 @@ struct Batch {
         qputenv("TMPDIR", QFile::encodeName(tmp.path()));
         QDir().mkpath(in);
         QDir().mkpath(out);
-        controls().setText1(out);
-        controls().setOption1(true);
-        controls().setOptMPG(true);
+        controls().setOutputFolder(out);
+        controls().setLocationSelected(SaveLocation::Folder, true);
+        controls().setFormatSelected(OutputFormat::Mpeg, true);
     }
     ~Batch()
     {
@@ -162,7 +149,7 @@ struct Batch {
     // Queues an existing entry and remembers its checksum (for a regular file).
     void queue(const QString& path)
     {
-        list().AddPath(path);
+        list().addPath(path);
         remember(path);
     }
     void remember(const QString& path)

@@ -94,9 +94,9 @@ class TestBadInputs : public QObject
     {
         QVERIFY(assets_.isValid());
         clip = assets_.filePath("clip.flv");
-        QVERIFY(makeTinyClip(clip, 1.0));
+        QVERIFY(makeClip(clip, 1.0));
         longClip = assets_.filePath("long.flv");
-        QVERIFY(makeTinyClip(longClip, 20.0));
+        QVERIFY(makeClip(longClip, 20.0));
     }
 
     void badFileInBatch_data()
@@ -137,7 +137,7 @@ class TestBadInputs : public QObject
         QCOMPARE(temporariesIn(b.out), QStringList());
         QCOMPARE(b.changedInputs(), QStringList());
         QCOMPARE(b.inTmpdir(), QStringList());
-        QVERIFY(!b.f->form->conversion().IsConverting());
+        QVERIFY(!b.f->form->conversion().isConverting());
     }
 
     // The user deletes an input that waits its turn while the first file converts, or
@@ -294,7 +294,7 @@ class TestBadInputs : public QObject
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
         QVERIFY(writeRaw(b.in + "/good.flv", readRaw(clip)));
         b.remember(b.in + "/good.flv");
-        b.f->form->dropAdder().ListView1_OLEDragDrop({fifo, "/dev/zero", b.in + "/good.flv"});
+        b.f->form->dropAdder().addDropped({fifo, "/dev/zero", b.in + "/good.flv"});
         QCOMPARE(b.list().rows(), (QStringList{fifo, "/dev/zero", b.in + "/good.flv"}));
         Unblocker unblock;
         unblock.fifos << fifo;
@@ -367,7 +367,7 @@ class TestBadInputs : public QObject
         QCOMPARE(PathCodec::encode(longFile).size(), 255);
 
         if (byDrop) {
-            b.f->form->dropAdder().ListView1_OLEDragDrop({root});
+            b.f->form->dropAdder().addDropped({root});
         } else {
             b.f->dialogs.inputAnswers.enqueue("flv");
             b.f->dialogs.pickAnswers.enqueue(root);
@@ -379,8 +379,8 @@ class TestBadInputs : public QObject
         expected.sort();
         QCOMPARE(queued, expected);
 
-        b.controls().setOption2(true);
-        b.controls().setOptAVI(true);
+        b.controls().setLocationSelected(SaveLocation::BesideInput, true);
+        b.controls().setFormatSelected(OutputFormat::Avi, true);
         QVERIFY(b.press());
         QCOMPARE(b.messages(), QStringList{done()});
         for (const QString& input : expected) {
@@ -407,7 +407,7 @@ class TestBadInputs : public QObject
         b.add("a.flv", good);
         const QString longName = b.add(QString(255, QChar('x')), good);
         b.add("c.flv", good);
-        b.controls().setOption2(true);
+        b.controls().setLocationSelected(SaveLocation::BesideInput, true);
         QVERIFY(b.press());
         QCOMPARE(b.messages(),
                  QStringList{done(3, {{longName, "the output could not be written: " +

@@ -26,11 +26,11 @@ int unprivilegedScenario(int argc, char** argv)
     qputenv("TMPDIR", argv[2]); // the settings' folder, while the form is made
     RealForm f;
     qputenv("TMPDIR", argv[3]);
-    f.controls().setText1(PathCodec::decode(argv[5]));
-    f.controls().setOption1(true);
-    f.controls().setOptMPG(true);
+    f.controls().setOutputFolder(PathCodec::decode(argv[5]));
+    f.controls().setLocationSelected(SaveLocation::Folder, true);
+    f.controls().setFormatSelected(OutputFormat::Mpeg, true);
     for (int i = 6; i < argc; ++i)
-        f.list().AddPath(PathCodec::decode(argv[i]));
+        f.list().addPath(PathCodec::decode(argv[i]));
     if (!f.convert())
         return 4;
     QStringList texts;
@@ -169,7 +169,7 @@ class TestBadPlaces : public QObject
         QVERIFY(assets_.isValid());
         QCOMPARE(::chmod(QFile::encodeName(assets_.path()).constData(), 0755), 0);
         clip = assets_.filePath("clip.flv");
-        QVERIFY(makeTinyClip(clip, 0.4));
+        QVERIFY(makeClip(clip, 0.4));
     }
 
     // As a user who may not write there (root writes everywhere, so as nobody).
@@ -344,7 +344,7 @@ class TestBadPlaces : public QObject
 
         // Whatever the words, the files are listed as failed for want of room.
         QCOMPARE(b.messages().size(), 1);
-        const QStringList lines = b.messages()[0].split("\r\n");
+        const QStringList lines = b.messages()[0].split("\n");
         QCOMPARE(lines.size(), fromTheStart ? 4 : 3);
         QVERIFY(lines.last().startsWith(second + ": "));
         QVERIFY(lines.last().endsWith(reason));
@@ -368,21 +368,21 @@ class TestBadPlaces : public QObject
     {
         RealForm second; // made first: its settings stay out of the first window's TMPDIR
         Batch first;
-        second.controls().setText1(first.out);
-        second.controls().setOption1(true);
-        second.controls().setOptAVI(true);
+        second.controls().setOutputFolder(first.out);
+        second.controls().setLocationSelected(SaveLocation::Folder, true);
+        second.controls().setFormatSelected(OutputFormat::Avi, true);
         const QByteArray good = readRaw(clip);
         first.add("a.flv", good);
         first.add("b.flv", good);
         const QString other = first.files.filePath("other.flv");
         QVERIFY(writeRaw(other, good));
         first.remember(other);
-        second.list().AddPath(other);
+        second.list().addPath(other);
         QSignalSpy secondEnded(&second.form->conversion(), &ConversionRun::runEnded);
         bool secondRan = false;
         bool overlapped = false; // the second window's converter started during the first's run
         second.processes.onStarted = [&](qint64) {
-            overlapped = first.f->form->conversion().IsConverting();
+            overlapped = first.f->form->conversion().isConverting();
         };
         first.f->processes.onStarted = [&](qint64) {
             if (secondRan)

@@ -20,7 +20,7 @@ class TestBigQueue : public QObject
     {
         QTemporaryDir assets;
         const QString clip = assets.filePath("clip.flv");
-        QVERIFY(makeTinyClip(clip, 0.2));
+        QVERIFY(makeClip(clip, 0.2));
         const QByteArray good = readRaw(clip);
 
         Batch b;

@@ -2,11 +2,11 @@
 #include "app/widgets/mainwindow.h"
 #include "filelist/samplefiles.h"
 #include "platform/errorreport.h"
-#include "platform/posix/coreeventpump.h"
 #include "platform/posix/posixchildprocess.h"
-#include "platform/posix/systemclock.h"
+#include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
+#include "platform/qt/systemclock.h"
 #include "realprogram.h"
 #include "reliability.h"
 
@@ -60,7 +60,7 @@ struct Window {
         for (const auto& m : dialogs.messages) {
             if (m.caption == QLatin1String(ErrorReport::Caption)) {
                 const qsizetype from = m.text.indexOf(".Form1.") + 7;
-                out << m.caption + "|" + m.text.mid(from, m.text.indexOf('\r', from) - from);
+                out << m.caption + "|" + m.text.mid(from, m.text.indexOf('\n', from) - from);
             } else {
                 out << m.caption + "|" + m.text;
             }
@@ -141,7 +141,7 @@ class TestSettingsFaults : public QObject
     {
         QVERIFY(assets_.isValid());
         clip_ = assets_.filePath("clip.flv");
-        QVERIFY(makeTinyClip(clip_, 0.2));
+        QVERIFY(makeClip(clip_, 0.2));
     }
 
     void windowAndActions_data() { kinds(); }
@@ -173,8 +173,8 @@ class TestSettingsFaults : public QObject
                                              Report + "Form_Load at line 140"}));
             for (const auto& m : w->dialogs.messages)
                 QVERIFY2(m.text.startsWith("Type mismatch"), qPrintable(m.text));
-            QVERIFY(w->form.controls().option1());
-            QVERIFY(!w->form.controls().option2());
+            QVERIFY(w->form.controls().locationSelected(SaveLocation::Folder));
+            QVERIFY(!w->form.controls().locationSelected(SaveLocation::BesideInput));
         } else if (!writable) {
             // The load's record of the samples is reported; the output folder it stores back
             // quietly tells once why the settings cannot be saved.
@@ -211,9 +211,9 @@ class TestSettingsFaults : public QObject
                                              Report + "PushButton3_Click at line 334",
                                              Report + "PushButton4_Click at line 104", question}));
         }
-        QCOMPARE(w->form.controls().text1(), out + "/");
-        QVERIFY(w->form.controls().optAVI());
-        QVERIFY(w->form.controls().option1());
+        QCOMPARE(w->form.controls().outputFolder(), out + "/");
+        QVERIFY(w->form.controls().formatSelected(OutputFormat::Avi));
+        QVERIFY(w->form.controls().locationSelected(SaveLocation::Folder));
         QVERIFY(w->form.queue().rows().contains(videos + "/clip.flv"));
         // The samples are queued when their record could be written at the load.
         QCOMPARE(w->form.queue().count() > 1, writable && !snapshotKept);
@@ -266,9 +266,9 @@ class TestSettingsFaults : public QObject
                      " is larger than 1 MiB: it is neither read nor written"),
                  qPrintable(w->dialogs.messages[0].text));
         // The first start's values.
-        QVERIFY(w->form.controls().option1());
-        QVERIFY(!w->form.controls().option2());
-        QVERIFY(w->form.controls().text1() != "/elsewhere/");
+        QVERIFY(w->form.controls().locationSelected(SaveLocation::Folder));
+        QVERIFY(!w->form.controls().locationSelected(SaveLocation::BesideInput));
+        QVERIFY(w->form.controls().outputFolder() != "/elsewhere/");
         w->dialogs.messages.clear();
 
         // Changes are kept in the window only, without a word more.
@@ -278,7 +278,7 @@ class TestSettingsFaults : public QObject
         w->dialogs.pickAnswers.enqueue(out);
         w->click("PushButton4");
         QCOMPARE(w->seen(), QStringList{});
-        QCOMPARE(w->form.controls().text1(), out + "/");
+        QCOMPARE(w->form.controls().outputFolder(), out + "/");
         w.reset();
         QCOMPARE(sha256(file), before);
     }

@@ -4,8 +4,8 @@
 // text that did not survive the trip to the file still reads back in the same process. What
 // the next start will see is read by a fresh run of the test program.
 
-#include "app/settingsstore.h"
 #include "platform/pathcodec.h"
+#include "platform/qt/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QFile>

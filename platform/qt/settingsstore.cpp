@@ -1,8 +1,10 @@
-#include "app/settingsstore.h"
+#include "platform/qt/settingsstore.h"
 
 #include "platform/apperror.h"
 #include "platform/filesystem.h"
 #include "platform/pathcodec.h"
+#include "platform/pathhelpers.h"
+#include "platform/settingkeys.h"
 #include "platform/settingsfileprobe.h"
 #include "platform/settingsnotsaved.h"
 
@@ -15,9 +17,9 @@
 namespace
 {
 
-const QString Organisation = QStringLiteral("Pellimor");
-const QString Application = QStringLiteral("Quorvane");
-const QString Section = QStringLiteral("Quorvane");
+const QString Organisation = QLatin1String(MakerName);
+const QString Application = QLatin1String(ProgramName);
+const QString Section = QLatin1String(SettingsSection);
 
 // A file this large is no settings file of ours, and reading it whole at every access would
 // make every key typed wait for it.
@@ -64,9 +66,9 @@ QString resolvedPath(const QString& fileName)
 {
     if (!fileName.isEmpty())
         return QFileInfo(fileName).absoluteFilePath();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1Char('/') + Organisation + QLatin1Char('/') + Application +
-           QStringLiteral(".conf");
+    const QString folder = JoinPath(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), Organisation);
+    return JoinPath(folder, Application + QStringLiteral(".conf"));
 }
 
 } // namespace

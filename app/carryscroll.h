@@ -6,5 +6,7 @@
 inline constexpr int CarryScrollUpBelowY = 305;
 inline constexpr int CarryScrollDownAboveY = 364;
 
-// The row (1-based) to scroll into view after a swap with `target`, or 0 for none.
+inline constexpr int NoScrollRow = -1;
+
+// The row to scroll into view after a swap with `target`, or NoScrollRow for none.
 int CarryScrollRow(int screenY, int target, int rowCount);

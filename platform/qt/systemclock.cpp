@@ -1,4 +1,4 @@
-#include "platform/posix/systemclock.h"
+#include "platform/qt/systemclock.h"
 
 #include <QTime>
 

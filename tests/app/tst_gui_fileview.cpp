@@ -29,12 +29,12 @@ struct Shown {
         tf.model().addColumn(QLatin1String(ListModel::ColumnTitle));
         tf.model().setColumnWidthTwips(1, 7000);
         for (const QString& path : paths)
-            tf.list().AddPath(path);
+            tf.list().addPath(path);
         view.resize(520, 169);
         view.show();
     }
     QWidget* viewport() { return view.viewport(); }
-    QPoint centreOf(int row) { return view.visualRect(tf.model().index(row - 1)).center(); }
+    QPoint centreOf(int row) { return view.visualRect(tf.model().index(row)).center(); }
     QPoint belowTheRows()
     {
         const QRect last = view.visualRect(tf.model().index(tf.list().count() - 1));
@@ -125,14 +125,14 @@ class TestGuiFileView : public QObject
         QFETCH(bool, removes);
         Shown s({"/v/a.flv", "/v/b.flv", "/v/c.flv"});
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
-        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(2));
-        QCOMPARE(s.tf.list().selected(), 2);
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(1));
+        QCOMPARE(s.tf.list().selected(), 1);
         QTest::keyClick(&s.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         const QStringList expected = removes ? QStringList{"/v/a.flv", "/v/c.flv"}
                                              : QStringList{"/v/a.flv", "/v/b.flv", "/v/c.flv"};
         QCOMPARE(s.tf.list().rows(), expected);
         if (removes) {
-            QCOMPARE(s.tf.list().selected(), 0);
+            QCOMPARE(s.tf.list().selected(), InputQueue::NoRow);
             QVERIFY(s.view.selectionModel()->selectedRows().isEmpty());
             // With nothing selected a second Delete removes nothing.
             QTest::keyClick(&s.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -157,19 +157,19 @@ class TestGuiFileView : public QObject
         QFETCH(int, key);
         Shown s(SixRows);
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
-        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(3));
-        QCOMPARE(s.tf.list().selected(), 3);
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(2));
+        QCOMPARE(s.tf.list().selected(), 2);
         if (deselect == QLatin1String("ctrl+click"))
-            QTest::mouseClick(s.viewport(), Qt::LeftButton, Qt::ControlModifier, s.centreOf(3));
+            QTest::mouseClick(s.viewport(), Qt::LeftButton, Qt::ControlModifier, s.centreOf(2));
         else
             QTest::keyClick(&s.view, Qt::Key_Space, Qt::ControlModifier);
         QVERIFY(s.view.selectionModel()->selectedRows().isEmpty());
-        QCOMPARE(s.tf.list().selected(), 0);
+        QCOMPARE(s.tf.list().selected(), InputQueue::NoRow);
         QTest::keyClick(&s.view, Qt::Key(key));
         QCOMPARE(s.tf.list().rows(), SixRows);
         // Clicking it again highlights it, and Delete takes it out.
-        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(3));
-        QCOMPARE(s.tf.list().selected(), 3);
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(2));
+        QCOMPARE(s.tf.list().selected(), 2);
         QTest::keyClick(&s.view, Qt::Key_Delete);
         QCOMPARE(s.tf.list().count(), 5);
         QVERIFY(!s.tf.list().rows().contains("/v/c.flv"));
@@ -180,8 +180,8 @@ class TestGuiFileView : public QObject
         Shown s(SixRows);
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
         s.tf.controls().setPointer(Pointer::Busy);
-        doubleClick(s.viewport(), s.centreOf(3));
-        QCOMPARE(s.tf.list().selected(), 3);
+        doubleClick(s.viewport(), s.centreOf(2));
+        QCOMPARE(s.tf.list().selected(), 2);
         QTest::keyClick(&s.view, Qt::Key_Delete);
         QCOMPARE(s.tf.list().rows(), SixRows);
     }
@@ -190,16 +190,16 @@ class TestGuiFileView : public QObject
     {
         Shown s(SixRows);
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
-        doubleClick(s.viewport(), s.centreOf(4));
+        doubleClick(s.viewport(), s.centreOf(3));
         QCOMPARE(s.tf.list().rows(),
                  (QStringList{"/v/a.flv", "/v/b.flv", "/v/c.flv", "/v/e.flv", "/v/f.flv"}));
-        QCOMPARE(s.tf.list().selected(), 0);
+        QCOMPARE(s.tf.list().selected(), InputQueue::NoRow);
         QVERIFY(!s.tf.controls().listCarryPointer());
         // A click below the rows clears the selection, so nothing goes.
-        s.tf.list().setSelected(2);
+        s.tf.list().setSelected(1);
         doubleClick(s.viewport(), s.belowTheRows());
         QCOMPARE(s.tf.list().count(), 5);
-        QCOMPARE(s.tf.list().selected(), 0);
+        QCOMPARE(s.tf.list().selected(), InputQueue::NoRow);
     }
 
     void doubleClickOnEmptyList()
@@ -216,19 +216,19 @@ class TestGuiFileView : public QObject
     {
         Shown s(SixRows);
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
-        s.tf.list().setSelected(3);
+        s.tf.list().setSelected(2);
         QCOMPARE(s.view.selectionModel()->selectedRows().size(), 1);
         QCOMPARE(s.view.selectionModel()->selectedRows().first().row(), 2);
-        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(1));
-        QCOMPARE(s.tf.list().selected(), 1);
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.centreOf(0));
+        QCOMPARE(s.tf.list().selected(), 0);
         QTest::keyClick(&s.view, Qt::Key_Down);
-        QCOMPARE(s.tf.list().selected(), 2);
-        s.tf.list().setSelected(0);
+        QCOMPARE(s.tf.list().selected(), 1);
+        s.tf.list().setSelected(InputQueue::NoRow);
         QVERIFY(s.view.selectionModel()->selectedRows().isEmpty());
         // The row below a removed one keeps its selection.
-        s.tf.list().setSelected(5);
-        s.tf.list().removeAt(2);
-        QCOMPARE(s.tf.list().selected(), 4);
+        s.tf.list().setSelected(4);
+        s.tf.list().removeAt(1);
+        QCOMPARE(s.tf.list().selected(), 3);
         QCOMPARE(s.view.selectionModel()->selectedRows().first().row(), 3);
     }
 
@@ -243,30 +243,30 @@ class TestGuiFileView : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
 
         s.tf.controls().setPointer(Pointer::Hand);
-        QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.centreOf(2));
-        QCOMPARE(s.tf.list().selected(), 2);
+        QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.centreOf(1));
+        QCOMPARE(s.tf.list().selected(), 1);
         QVERIFY(s.tf.controls().listCarryPointer());
         QCOMPARE(s.viewport()->cursor().shape(), Qt::BitmapCursor);
-        for (int row : {3, 4, 5})
+        for (int row : {2, 3, 4})
             sendMove(s.viewport(), s.centreOf(row), Qt::LeftButton);
         QCOMPARE(s.tf.controls().pointer(), Pointer::Arrow);
-        QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(5));
+        QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(4));
 
         QCOMPARE(s.tf.list().rows(), (QStringList{"/v/a.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
                                                   "/v/b.flv", "/v/f.flv"}));
-        QCOMPARE(s.tf.list().selected(), 5);
+        QCOMPARE(s.tf.list().selected(), 4);
         QCOMPARE(s.view.selectionModel()->selectedRows().first().row(), 4);
         QVERIFY(!s.tf.controls().listCarryPointer());
         QVERIFY(!s.viewport()->testAttribute(Qt::WA_SetCursor));
 
         // Moving without a button down trades nothing.
-        sendMove(s.viewport(), s.centreOf(1), Qt::NoButton);
-        QCOMPARE(s.tf.list().text(1), "/v/a.flv");
+        sendMove(s.viewport(), s.centreOf(0), Qt::NoButton);
+        QCOMPARE(s.tf.list().text(0), "/v/a.flv");
 
-        // A press below the rows, then a move over row 1: the last carried path comes up.
+        // A press below the rows, then a move over the first row: the last carried path comes up.
         QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.belowTheRows());
-        sendMove(s.viewport(), s.centreOf(1), Qt::LeftButton);
-        QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(1));
+        sendMove(s.viewport(), s.centreOf(0), Qt::LeftButton);
+        QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(0));
         QCOMPARE(s.tf.list().rows(), (QStringList{"/v/b.flv", "/v/c.flv", "/v/d.flv", "/v/e.flv",
                                                   "/v/a.flv", "/v/f.flv"}));
     }
@@ -294,9 +294,9 @@ class TestGuiFileView : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
         // Rows are hidden both above and below.
         s.view.scrollTo(s.tf.model().index(14), QAbstractItemView::PositionAtCenter);
-        const int firstShown = s.view.indexAt(QPoint(5, 1)).row() + 1;
-        const int lastShown = s.view.indexAt(QPoint(5, s.viewport()->height() - 2)).row() + 1;
-        QVERIFY(firstShown > 2 && lastShown < 29);
+        const int firstShown = s.view.indexAt(QPoint(5, 1)).row();
+        const int lastShown = s.view.indexAt(QPoint(5, s.viewport()->height() - 2)).row();
+        QVERIFY(firstShown > 1 && lastShown < 28);
         const int scrolled = s.view.verticalScrollBar()->value();
 
         const QRect area = s.viewport()->rect();
@@ -324,8 +324,8 @@ class TestGuiFileView : public QObject
         QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.centreOf(carried));
         sendMove(s.viewport(), s.centreOf(carried + 1), Qt::LeftButton);
         QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(carried + 1));
-        QCOMPARE(s.tf.list().text(carried + 1), thirty[carried - 1]);
-        QCOMPARE(s.tf.list().text(carried), thirty[carried]);
+        QCOMPARE(s.tf.list().text(carried + 1), thirty[carried]);
+        QCOMPARE(s.tf.list().text(carried), thirty[carried + 1]);
     }
 
     void carryScrollsTheList()
@@ -336,14 +336,14 @@ class TestGuiFileView : public QObject
         Shown s(many);
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));
         s.tf.cursor.pos = QPoint(0, 900); // below the band: the row under the target shows
-        const int lastVisible = s.view.indexAt(QPoint(5, s.viewport()->height() - 2)).row() + 1;
-        QVERIFY(lastVisible > 2 && lastVisible < 200);
+        const int lastVisible = s.view.indexAt(QPoint(5, s.viewport()->height() - 2)).row();
+        QVERIFY(lastVisible > 1 && lastVisible < 199);
         QTest::mousePress(s.viewport(), Qt::LeftButton, {}, s.centreOf(lastVisible - 1));
         sendMove(s.viewport(), s.centreOf(lastVisible), Qt::LeftButton);
         QTest::mouseRelease(s.viewport(), Qt::LeftButton, {}, s.centreOf(lastVisible));
         QCOMPARE(s.tf.list().selected(), lastVisible);
         QVERIFY(s.view.verticalScrollBar()->value() > 0);
-        const QRect next = s.view.visualRect(s.tf.model().index(lastVisible));
+        const QRect next = s.view.visualRect(s.tf.model().index(lastVisible + 1));
         QVERIFY(s.viewport()->rect().contains(next));
     }
 

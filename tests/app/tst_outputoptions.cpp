@@ -1,4 +1,4 @@
-#include "conversion/outputoptions.h"
+#include "app/outputoptions.h"
 #include "platform/apperror.h"
 #include "platform/errorreport.h"
 #include "testform.h"
@@ -71,7 +71,7 @@ class TestOutputOptions : public QObject
         QFETCH(QString, text1);
         QFETCH(QString, lastFolderDot);
         TestForm tf;
-        tf.controls().setText1("/keep/");
+        tf.controls().setOutputFolder("/keep/");
         if (stored != Unset)
             tf.settings.Save("LastFolderDot", stored);
         tf.dialogs.pickAnswers << picked;
@@ -79,7 +79,7 @@ class TestOutputOptions : public QObject
         QCOMPARE(tf.dialogs.picks.size(), 1);
         QCOMPARE(tf.dialogs.picks.first().prompt, "Please select folder:");
         QCOMPARE(tf.dialogs.picks.first().startFolder, startAt);
-        QCOMPARE(tf.controls().text1(), text1);
+        QCOMPARE(tf.controls().outputFolder(), text1);
         QCOMPARE(tf.settings.Get("LastFolderDot", Unset), lastFolderDot);
         QCOMPARE(tf.settings.Get("Output Folder", Unset), text1);
         QVERIFY(tf.dialogs.messages.isEmpty());
@@ -94,7 +94,7 @@ class TestOutputOptions : public QObject
         tf.form->PushButton4_Click();
         QCOMPARE(tf.dialogs.picks.size(), 2);
         QCOMPARE(tf.dialogs.picks[1].startFolder, "/home/u/videos");
-        QCOMPARE(tf.controls().text1(), "/home/u/videos/");
+        QCOMPARE(tf.controls().outputFolder(), "/home/u/videos/");
     }
 
     void saveOption_data()
@@ -117,17 +117,17 @@ class TestOutputOptions : public QObject
         TestForm tf;
         // Start from the other choice so the click is a real change.
         if (chooseOption2) {
-            tf.controls().setOption1(true);
-            tf.controls().setOption2(true);
+            tf.controls().setLocationSelected(SaveLocation::Folder, true);
+            tf.controls().setLocationSelected(SaveLocation::BesideInput, true);
         } else {
-            tf.controls().setOption2(true);
-            tf.controls().setOption1(true);
+            tf.controls().setLocationSelected(SaveLocation::BesideInput, true);
+            tf.controls().setLocationSelected(SaveLocation::Folder, true);
         }
         QCOMPARE(tf.settings.Get("Option1", Unset), option1);
         QCOMPARE(tf.settings.Get("Option2", Unset), option2);
-        QCOMPARE(tf.controls().frame2Enabled(), frame2);
-        QCOMPARE(tf.controls().option1(), !chooseOption2);
-        QCOMPARE(tf.controls().option2(), chooseOption2);
+        QCOMPARE(tf.controls().folderBoxEnabled(), frame2);
+        QCOMPARE(tf.controls().locationSelected(SaveLocation::Folder), !chooseOption2);
+        QCOMPARE(tf.controls().locationSelected(SaveLocation::BesideInput), chooseOption2);
     }
 
     void typingStoresEveryText()
@@ -135,7 +135,7 @@ class TestOutputOptions : public QObject
         TestForm tf;
         for (const QString& text :
              QStringList{"/", "/h", "/ho", "/hom", "/home/", "/home/x y/", ""}) {
-            tf.controls().setText1(text);
+            tf.controls().setOutputFolder(text);
             QCOMPARE(tf.settings.Get("Output Folder", Unset), text);
         }
     }
@@ -143,12 +143,12 @@ class TestOutputOptions : public QObject
     void formatIsMpegAfterRestart()
     {
         TestForm tf;
-        tf.controls().setOptAVI(true);
-        tf.controls().setText1("/out/");
-        QVERIFY(tf.controls().optAVI());
+        tf.controls().setFormatSelected(OutputFormat::Avi, true);
+        tf.controls().setOutputFolder("/out/");
+        QVERIFY(tf.controls().formatSelected(OutputFormat::Avi));
         Form1 restarted(tf.services, tf.settings, tf.programFolder);
-        QVERIFY(restarted.controls().optMPG());
-        QVERIFY(!restarted.controls().optAVI());
+        QVERIFY(restarted.controls().formatSelected(OutputFormat::Mpeg));
+        QVERIFY(!restarted.controls().formatSelected(OutputFormat::Avi));
     }
 
     void failedWritesAreQuiet()
@@ -159,26 +159,26 @@ class TestOutputOptions : public QObject
         OutputOptions options(settings, tf.dialogs, controls);
 
         // The unguarded handlers report nothing, and the window still follows the choice.
-        controls.setOption2(true);
-        options.Option2_Click();
-        QVERIFY(!controls.frame2Enabled());
-        controls.setOption1(true);
-        options.Option1_Click();
-        QVERIFY(controls.frame2Enabled());
-        controls.setText1("/out/");
-        options.Text1_Change();
+        controls.setLocationSelected(SaveLocation::BesideInput, true);
+        options.onSaveLocationChosen(SaveLocation::BesideInput);
+        QVERIFY(!controls.folderBoxEnabled());
+        controls.setLocationSelected(SaveLocation::Folder, true);
+        options.onSaveLocationChosen(SaveLocation::Folder);
+        QVERIFY(controls.folderBoxEnabled());
+        controls.setOutputFolder("/out/");
+        options.onOutputFolderChanged();
         QCOMPARE(settings.failedWrites, 5);
         QVERIFY(tf.dialogs.messages.isEmpty());
 
         // The "..." button reports the failed write at its line and still fills the box.
         settings.values["LastFolderDot"] = "/srv";
         tf.dialogs.pickAnswers << "/srv/out";
-        options.PushButton4_Click();
+        options.chooseOutputFolder();
         QCOMPARE(tf.dialogs.picks.first().startFolder, "/srv");
         QCOMPARE(tf.dialogs.messages.size(), 1);
         QCOMPARE(tf.dialogs.messages.first().text,
                  ErrorReport::text("Cannot write the settings file", Location, 104));
-        QCOMPARE(controls.text1(), "/srv/out/");
+        QCOMPARE(controls.outputFolder(), "/srv/out/");
     }
 };
 

@@ -1,7 +1,7 @@
-#include "app/settingsstore.h"
 #include "nextstart.h"
 #include "platform/apperror.h"
 #include "platform/pathcodec.h"
+#include "platform/qt/settingsstore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/posix/coreeventpump.h"
+#include "platform/qt/coreeventpump.h"
 
 #include <QCoreApplication>
 

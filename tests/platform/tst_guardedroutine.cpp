@@ -25,21 +25,21 @@ class TestGuardedRoutine : public QObject
         QTest::addColumn<int>("line");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("load 136") << "Invalid procedure call or argument" << FormLoad << 136
-                                  << QByteArray("Invalid procedure call or argument\r\n"
+                                  << QByteArray("Invalid procedure call or argument\n"
                                                 "in Kelvardo2021/08/31.Form1.Form_Load at line 136"
-                                                "\r\rPlease email screenshot of this message to "
+                                                "\n\nPlease email screenshot of this message to "
                                                 "support@pellimor.com");
         QTest::newRow("folder walk")
             << "Permission denied"
             << "in BrenwickTitle2021/08/31.AddFolder.GetSubDirectories2016 " << 1000
-            << QByteArray("Permission denied\r\nin BrenwickTitle2021/08/31."
-                          "AddFolder.GetSubDirectories2016 at line 1000\r\r"
+            << QByteArray("Permission denied\nin BrenwickTitle2021/08/31."
+                          "AddFolder.GetSubDirectories2016 at line 1000\n\n"
                           "Please email screenshot of this message to "
                           "support@pellimor.com");
         QTest::newRow("empty description")
             << "" << FormLoad << 100
-            << QByteArray("\r\nin Kelvardo2021/08/31.Form1.Form_Load "
-                          "at line 100\r\rPlease email screenshot of "
+            << QByteArray("\nin Kelvardo2021/08/31.Form1.Form_Load "
+                          "at line 100\n\nPlease email screenshot of "
                           "this message to support@pellimor.com");
     }
     void reportTextIsExact()
@@ -91,7 +91,7 @@ class TestGuardedRoutine : public QObject
         g.step(100, [] {});
         g.step(146, [] { throw failure(); });
         QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("at line 146\r\r")));
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("at line 146\n\n")));
         QVERIFY(!g.stopped());
     }
 
@@ -199,8 +199,8 @@ class TestGuardedRoutine : public QObject
         g.step(100, [] { throw std::runtime_error("disk on fire"); });
         g.step(102, [] { throw std::bad_alloc(); });
         QCOMPARE(dialogs.messages.size(), 2);
-        QVERIFY(dialogs.messages[0].text.startsWith(QStringLiteral("disk on fire\r\n")));
-        QVERIFY(dialogs.messages[1].text.startsWith(QStringLiteral("Out of memory\r\n")));
+        QVERIFY(dialogs.messages[0].text.startsWith(QStringLiteral("disk on fire\n")));
+        QVERIFY(dialogs.messages[1].text.startsWith(QStringLiteral("Out of memory\n")));
     }
 
     void reportWaitsForTheUser()
