@@ -52,7 +52,7 @@ int RowsBenchmark(const BenchOptions& options)
     report("rows_100k_add_ms", median(addMs), "ms");
 
     // Not there, and as long as the rows, so each comparison reads up to the last character.
-    QString absent = list.text(list.count());
+    QString absent = list.text(list.count() - 1);
     absent[absent.size() - 1] = QLatin1Char('x');
     std::vector<double> containsMs;
     bool found = false;

@@ -112,12 +112,15 @@ QString ConversionRun::startFile(int i)
     temporary_.clear();
     showFileUnderWay(*guard_, i);
 
-    const QString extension = OutputExtension(output_.outputFormat());
+    format_ = output_.outputFormat();
+    const QString extension = OutputExtension(format_);
     QString failure = chooseOutput(extension);
     if (failure.isEmpty())
         failure = checkInputAndOutput();
     if (failure.isEmpty())
         failure = makeTemporary(extension);
+    if (failure.isEmpty())
+        failure = checkNameInFolder();
     if (failure.isEmpty())
         failure = startConverter(*guard_);
     return failure;
@@ -166,12 +169,8 @@ QString ConversionRun::checkInputAndOutput()
         return error != 0 ? FailureReason::CouldNotWrite(error)
                           : QLatin1String(FailureReason::NotRegularFile);
     }
-    // Two different inputs of one output name: the first result stays.
     inputId_ = {};
     FileSystem::IdOf(input_, &inputId_);
-    if (const auto taken = written_.constFind(outputPath_);
-        taken != written_.constEnd() && *taken != inputId_)
-        return QLatin1String(FailureReason::NameTaken);
     return {};
 }
 
@@ -189,21 +188,51 @@ QString ConversionRun::makeTemporary(const QString& extension)
         folder_.reset();
         return FailureReason::CouldNotWrite(error);
     }
+    ignoresCase_ = folder_->ignoresCase(temporary_);
     return {};
+}
+
+QString ConversionRun::checkNameInFolder()
+{
+    QString failure;
+    if (overwritesInput()) {
+        failure = QLatin1String(FailureReason::OverwritesInput);
+    } else if (const auto taken = written_.find(writtenKey());
+               taken != written_.end() && taken->second != inputId_) {
+        // Two different inputs of one output, however it is spelt: the first result stays.
+        failure = QLatin1String(FailureReason::NameTaken);
+    }
+    if (!failure.isEmpty())
+        failure = FailureReason::WithLeftover(failure, dropTemporary());
+    return failure;
+}
+
+bool ConversionRun::overwritesInput() const
+{
+    // An input file is never written: neither this row's own file nor another queued one, known
+    // by identity or, on a file system that gives each spelling its own, by name.
+    return IsSameFile(input_, outputPath_) || queued_.contains(outputPath_) ||
+           queued_.hasName(folder_->id(), FileNameOfPath(outputPath_), ignoresCase_);
+}
+
+std::pair<FileSystem::FileId, QString> ConversionRun::writtenKey() const
+{
+    const QString name = FileNameOfPath(outputPath_);
+    return {folder_->id(), ignoresCase_ ? name.toCaseFolded() : name};
 }
 
 QString ConversionRun::startConverter(GuardedRoutine& g)
 {
+    converterOutput_ = {temporaryPath(), OutputMuxer(format_)};
     const ConverterCommand command = MakeConverterCommand(converter_, input_, temporaryPath());
     ProcessRunner::Result started;
     g.step(RunConverter, [&] {
         started = runner_.run(command, &progress_, int(rows_.size()),
                               [this](const ProcessRunner::Result& r) { fileEnded(r); });
     });
-    if (!started.started) {
-        dropTemporary();
-        return FailureReason::CouldNotStart(started.startError);
-    }
+    if (!started.started)
+        return FailureReason::WithLeftover(FailureReason::CouldNotStart(started.startError),
+                                           dropTemporary());
     return {};
 }
 
@@ -218,24 +247,32 @@ void ConversionRun::fileEnded(const ProcessRunner::Result& result)
     } else if (!folder_->stillAtItsPath()) {
         // Moved away or replaced meanwhile: the result is not where the user asked for it.
         reason = QLatin1String(FailureReason::FolderMissing);
-    } else if (ended.exitCode != 0 || FailureReason::ReportsWriteError(ended.lastLines)) {
+    } else if (ended.exitCode != 0) {
         reason = FailureReason::ConverterErrorText(ended.lastLines, {input_, temporaryPath()});
         if (reason.isEmpty())
             reason = FailureReason::ExitedWith(ended.exitCode);
+    } else if (const auto failed =
+                   FailureReason::WriteErrorText(ended.lastLines, converterOutput_)) {
+        // ffmpeg may exit with 0 when a write of its output failed.
+        reason = *failed;
     } else if (folder_->fileSize(temporary_) <= 0) {
         reason = QLatin1String(FailureReason::NoOutput);
     } else if (FileSystem::IsOnFullFileSystem(folder_->path())) {
         // ffmpeg may exit with 0 when its very last write ran out of room.
         reason = QLatin1String(FailureReason::FileSystemFull);
+    } else if (overwritesInput()) {
+        // Asked again at the last moment: the folder may have changed while ffmpeg wrote.
+        reason = QLatin1String(FailureReason::OverwritesInput);
     } else if (const int err = folder_->renameOver(temporary_, FileNameOfPath(outputPath_));
                err != 0) {
         reason = FailureReason::CouldNotWrite(err);
     } else {
         temporary_.clear();
-        written_.insert(outputPath_, inputId_);
+        written_[writtenKey()] = inputId_;
         ++converted_;
     }
-    dropTemporary();
+    // A stopped file has a line only when it left its temporary file behind.
+    reason = FailureReason::WithLeftover(reason, dropTemporary());
     if (!reason.isEmpty())
         fail(reason);
     nextFile();
@@ -286,12 +323,16 @@ QString ConversionRun::temporaryPath() const
     return folder_ ? JoinPath(folder_->path(), temporary_) : QString();
 }
 
-void ConversionRun::dropTemporary()
+QString ConversionRun::dropTemporary()
 {
-    if (folder_ && !temporary_.isEmpty())
-        folder_->remove(temporary_);
+    QString leftover;
+    if (folder_ && !temporary_.isEmpty()) {
+        if (const int error = folder_->remove(temporary_); error != 0)
+            leftover = FailureReason::LeftBehind(temporaryPath(), error);
+    }
     temporary_.clear();
     folder_.reset();
+    return leftover;
 }
 
 void ConversionRun::showMessage(const QString& text)

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "conversion/failurereason.h"
+#include "conversion/outputcontrols.h"
 #include "conversion/processrunner.h"
 #include "conversion/queuedinputs.h"
 #include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 class ChildProcess;
 class Dialogs;
@@ -67,12 +70,18 @@ class ConversionRun : public QObject
     QString chooseOutput(const QString& extension);
     QString checkInputAndOutput();
     QString makeTemporary(const QString& extension);
+    QString checkNameInFolder();
+    bool overwritesInput() const;
+    // The key of the output in written_: its folder and its name, case-folded where the folder
+    // ignores case.
+    std::pair<FileSystem::FileId, QString> writtenKey() const;
     QString startConverter(GuardedRoutine& g);
     void fileEnded(const ProcessRunner::Result& result);
     void fail(const QString& reason);
     QString temporaryPath() const;
-    // Deletes the file under way's temporary file, wherever its folder is now.
-    void dropTemporary();
+    // Deletes the file under way's temporary file, wherever its folder is now. Returns what is
+    // to be said of a file that could not be removed, or nothing.
+    QString dropTemporary();
     void finish();
     void showMessage(const QString& text);
 
@@ -92,13 +101,16 @@ class ConversionRun : public QObject
     QStringList failures_;
     QueuedInputs queued_;
     // Outputs written in this run, with the input each came from.
-    QHash<QString, FileSystem::FileId> written_;
+    std::map<std::pair<FileSystem::FileId, QString>, FileSystem::FileId> written_;
     // The file under way.
     QString input_;
+    OutputFormat format_ = OutputFormat::Mpeg;
     FileSystem::FileId inputId_;
     QString outputPath_;
     std::unique_ptr<OutputFolder> folder_; // the output's folder, held while ffmpeg writes
     QString temporary_;                    // the temporary file's name in it
     // Output folders already rid of the leftovers of killed programs in this run.
     std::set<FileSystem::FileId> swept_;
+    bool ignoresCase_ = false; // names differing in case name one file there
+    FailureReason::ConverterOutput converterOutput_;
 };

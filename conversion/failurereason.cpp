@@ -11,6 +11,45 @@ namespace
 // The summary line ffmpeg ends a failed conversion with: it says nothing of why.
 const QString Summary = QStringLiteral("Conversion failed!");
 
+// ffmpeg's lines about a failed write of its output; each names the output or no file at all.
+const QString TrailerFailed = QStringLiteral("Error writing trailer of ");
+const QString ClosingFailed = QStringLiteral("Error closing file ");
+const QString FrameFailed = QStringLiteral("av_interleaved_write_frame(): ");
+
+// The text after "<path>: " when the line starts with it.
+std::optional<QString> AfterPath(QStringView line, const QString& path)
+{
+    if (path.isEmpty() || !line.startsWith(path) || !line.mid(path.size()).startsWith(u": "))
+        return std::nullopt;
+    return line.mid(path.size() + 2).toString();
+}
+
+// The text after "[<muxer> @ 0x...] " when the line comes from that muxer.
+std::optional<QString> MuxerText(const QString& line, const QString& muxer)
+{
+    const QString head = QLatin1Char('[') + muxer + QStringLiteral(" @ 0x");
+    if (muxer.isEmpty() || !line.startsWith(head))
+        return std::nullopt;
+    const qsizetype end = line.indexOf(QStringLiteral("] "), head.size());
+    if (end < 0)
+        return std::nullopt;
+    return line.mid(end + 2);
+}
+
+bool TellsOfFailedWrite(const QString& text)
+{
+    static const QStringList signs = {
+        QStringLiteral("No space left on device"), QStringLiteral("Disk quota exceeded"),
+        QStringLiteral("Error writing trailer"),   QStringLiteral("Input/output error"),
+        QStringLiteral("File too large"),
+    };
+    for (const QString& sign : signs) {
+        if (text.contains(sign, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString EndedBySignal(int signal)
@@ -38,6 +77,19 @@ QString ExitedWith(int exitCode)
     return QStringLiteral("ffmpeg ended with code %1").arg(exitCode);
 }
 
+QString LeftBehind(const QString& temporaryPath, int error)
+{
+    return QStringLiteral("the temporary file ") + temporaryPath +
+           QStringLiteral(" could not be removed: ") + SystemError(error);
+}
+
+QString WithLeftover(const QString& reason, const QString& leftover)
+{
+    if (leftover.isEmpty() || reason.isEmpty())
+        return reason + leftover;
+    return reason + QStringLiteral("; ") + leftover;
+}
+
 QString ConverterErrorText(const QStringList& lastLines, const QStringList& paths)
 {
     // The line that names one of the command's files tells best; else the last that says more
@@ -59,20 +111,33 @@ QString ConverterErrorText(const QStringList& lastLines, const QStringList& path
     return lastLines.isEmpty() ? QString() : lastLines.last().trimmed();
 }
 
-bool ReportsWriteError(const QStringList& lastLines)
+std::optional<QString> OutputErrorText(const QString& line, const ConverterOutput& output)
 {
-    static const QStringList signs = {
-        QStringLiteral("No space left on device"), QStringLiteral("Disk quota exceeded"),
-        QStringLiteral("Error writing trailer"),   QStringLiteral("Input/output error"),
-        QStringLiteral("File too large"),
-    };
-    for (const QString& line : lastLines) {
-        for (const QString& sign : signs) {
-            if (line.contains(sign, Qt::CaseInsensitive))
-                return true;
-        }
+    for (const QString& lead : {QString(), TrailerFailed, ClosingFailed}) {
+        if (!line.startsWith(lead))
+            continue;
+        if (std::optional<QString> text =
+                AfterPath(QStringView(line).mid(lead.size()), output.path))
+            return text;
     }
-    return false;
+    if (line.startsWith(FrameFailed))
+        return line.mid(FrameFailed.size());
+    return MuxerText(line, output.muxer);
+}
+
+std::optional<QString> WriteErrorText(const QStringList& lastLines, const ConverterOutput& output)
+{
+    for (qsizetype i = lastLines.size() - 1; i >= 0; --i) {
+        const QString& line = lastLines[i];
+        const std::optional<QString> text = OutputErrorText(line, output);
+        if (!text)
+            continue;
+        // The trailer or the file could not be finished: whatever the system said, it failed.
+        const bool unfinished = line.startsWith(TrailerFailed) || line.startsWith(ClosingFailed);
+        if (unfinished || TellsOfFailedWrite(*text))
+            return text->trimmed().isEmpty() ? line.trimmed() : text->trimmed();
+    }
+    return std::nullopt;
 }
 
 } // namespace FailureReason

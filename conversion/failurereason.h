@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Why one file of a run failed, in the words its line of the closing message gives.
 namespace FailureReason
 {
@@ -21,13 +23,30 @@ QString CouldNotWrite(int error);
 // The system's own words for an error number ("No such file or directory").
 QString SystemError(int error);
 QString ExitedWith(int exitCode);
+// A temporary file that could not be removed, named with the system's reason.
+QString LeftBehind(const QString& temporaryPath, int error);
+// The reason with the note of a temporary file left behind; either may be empty.
+QString WithLeftover(const QString& reason, const QString& leftover);
 
 // ffmpeg's own last error text from the last lines of its standard error, without the path
 // it names first ("clip.flv: Invalid data ..." gives "Invalid data ..."); empty when it wrote
 // nothing.
 QString ConverterErrorText(const QStringList& lastLines, const QStringList& paths);
 
-// True when the last lines tell of a failed write: ffmpeg may still exit with 0 then.
-bool ReportsWriteError(const QStringList& lastLines);
+// What ffmpeg writes to: the temporary file and the muxer that writes it ("mpeg", "avi").
+struct ConverterOutput {
+    QString path;
+    QString muxer;
+};
+
+// The error text of a line ffmpeg writes about its output: what follows "<path>: ", "Error
+// writing trailer of <path>: ", "Error closing file <path>: ", "av_interleaved_write_frame(): "
+// or the muxer's "[<muxer> @ 0x...] ". Nothing for any other line, so a path, a folder's name
+// or the video's metadata quoted elsewhere is never read as an error.
+std::optional<QString> OutputErrorText(const QString& line, const ConverterOutput& output);
+
+// The error text of the last line about the output that tells of a failed write (ffmpeg may
+// still exit with 0 then); nothing when no such line is among the last lines.
+std::optional<QString> WriteErrorText(const QStringList& lastLines, const ConverterOutput& output);
 
 } // namespace FailureReason

@@ -13,6 +13,11 @@ QString OutputExtension(OutputFormat format)
     return format == OutputFormat::Avi ? QStringLiteral("avi") : QStringLiteral("mpg");
 }
 
+QString OutputMuxer(OutputFormat format)
+{
+    return format == OutputFormat::Avi ? QStringLiteral("avi") : QStringLiteral("mpeg");
+}
+
 std::optional<QString> OutputPath(const QString& inputPath, const QString& outputName,
                                   SaveLocation location, const QString& outputFolder)
 {

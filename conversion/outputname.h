@@ -15,6 +15,8 @@ QString OutputName(const QString& inputPath, const QString& extension,
 
 // "mpg" or "avi".
 QString OutputExtension(OutputFormat format);
+// The muxer ffmpeg picks for that extension, as it names it in its messages.
+QString OutputMuxer(OutputFormat format);
 
 // The output path: the name joined to the output folder, or to the input's own folder. With no
 // save location chosen there is no output path.

@@ -23,9 +23,13 @@ class OutputFolder
 
     // True while the folder at path() is still the one held open.
     bool stillAtItsPath() const;
-
-    // The folder's identity (device and inode), as opened.
+    // The folder's identity (device and inode) when it was opened.
     const FileSystem::FileId& id() const { return id_; }
+    // True when the folder finds its file `name` under the name in other case too, so that
+    // names differing only in case name one file here. Asked of the folder itself: a file
+    // system that gives each spelling its own inode counts when the folder does not list the
+    // other spelling as an entry of its own.
+    bool ignoresCase(const QString& name) const;
 
     // Creates a new, empty file named prefix + random letters + suffix in the folder, never
     // over anything (nor through a link), and holds it locked until it is renamed or removed
@@ -38,11 +42,15 @@ class OutputFolder
     qint64 fileSize(const QString& name) const;
     // Renames the file `from` over `to`, both in the folder, in one step. Returns 0 or the errno.
     int renameOver(const QString& from, const QString& to);
-    // Deletes the file of that name in the folder; failures are ignored.
-    void remove(const QString& name);
+    // Deletes the file of that name in the folder. Returns 0 (also when it was gone already)
+    // or the errno.
+    int remove(const QString& name);
 
   private:
     void release();
+    // True when an entry of exactly that name is listed. False when the folder cannot be listed:
+    // the other spelling then counts as the same file, the side that overwrites nothing.
+    bool lists(const QString& name) const;
 
     int fd_ = -1;
     int held_ = -1; // holds the lock on the file createUniqueFile made

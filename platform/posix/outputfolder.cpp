@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -34,6 +35,15 @@ bool isMadeName(const QByteArray& name, const QByteArray& prefix)
             return false;
     }
     return true;
+}
+
+// Upper case for lower and lower for upper, letter by letter.
+QString SwappedCase(const QString& name)
+{
+    QString swapped = name;
+    for (QChar& c : swapped)
+        c = c.isLower() ? c.toUpper() : c.toLower();
+    return swapped;
 }
 
 } // namespace
@@ -68,6 +78,42 @@ bool OutputFolder::stillAtItsPath() const
 {
     FileSystem::FileId now;
     return fd_ >= 0 && FileSystem::IdOf(path_, &now) && now == id_;
+}
+
+bool OutputFolder::ignoresCase(const QString& name) const
+{
+    const QString swapped = SwappedCase(name);
+    if (fd_ < 0 || swapped == name)
+        return false;
+    struct stat own = {};
+    struct stat other = {};
+    if (::fstatat(fd_, PathCodec::encode(name).constData(), &own, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstatat(fd_, PathCodec::encode(swapped).constData(), &other, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (own.st_dev == other.st_dev && own.st_ino == other.st_ino)
+        return true;
+    return !lists(swapped);
+}
+
+bool OutputFolder::lists(const QString& name) const
+{
+    const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (dir == nullptr) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    const QByteArray wanted = PathCodec::encode(name);
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (wanted == entry->d_name) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
 }
 
 QString OutputFolder::createUniqueFile(const QString& prefix, const QString& suffix, int* error)
@@ -114,11 +160,16 @@ int OutputFolder::renameOver(const QString& from, const QString& to)
     return 0;
 }
 
-void OutputFolder::remove(const QString& name)
+int OutputFolder::remove(const QString& name)
 {
-    if (fd_ >= 0 && !name.isEmpty())
-        ::unlinkat(fd_, PathCodec::encode(name).constData(), 0);
+    int result = 0;
+    if (fd_ < 0)
+        result = error_;
+    else if (!name.isEmpty() && ::unlinkat(fd_, PathCodec::encode(name).constData(), 0) != 0 &&
+             errno != ENOENT)
+        result = errno;
     release();
+    return result;
 }
 
 int OutputFolder::removeLeftovers(const QString& prefix)

@@ -176,6 +176,28 @@ class TestConversionFailures : public QObject
         QCOMPARE(readRaw(run.out + "/clip.mpg"), QByteArray("converted"));
         QCOMPARE(readRaw(target), QByteArray("precious"));
     }
+
+    // A temporary file that cannot be removed is named on its file's line, with the reason. A
+    // non-empty folder standing in its place refuses to be removed as a file does in a folder
+    // the user may no longer write.
+    void leftoverNamed()
+    {
+        Run run;
+        const QString in = run.input("a.flv");
+        QString temporary;
+        run.answer = [&](int, const FakeChildProcess::Call& call) {
+            temporary = call.arguments.last();
+            QVERIFY(QFile::remove(temporary) && QDir().mkpath(temporary + "/part"));
+            run.child().finishWithExitCode(0);
+        };
+        QVERIFY(run.press());
+        QCOMPARE(run.messageTexts(),
+                 QStringList{
+                     run.failed(1, {in + ": " + FailureReason::NoOutput + "; the temporary file " +
+                                    temporary + " could not be removed: Is a directory"})});
+        QVERIFY(QFileInfo(temporary).isDir());
+        QVERIFY(!QFileInfo::exists(run.out + "/a.mpg"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConversionFailures)

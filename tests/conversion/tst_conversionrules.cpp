@@ -221,18 +221,40 @@ class TestConversionRules : public QObject
     void writeErrors_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<bool>("writeError");
-        QTest::newRow("full") << "/o/x.mpg: No space left on device" << true;
-        QTest::newRow("quota") << "av_interleaved_write_frame(): Disk quota exceeded" << true;
-        QTest::newRow("trailer") << "Error writing trailer of /o/x.mpg: Input/output error" << true;
-        QTest::newRow("progress") << "frame=   25 fps=0.0 q=2.0 Lsize=     112kB" << false;
-        QTest::newRow("bad input") << "/v/x.flv: Invalid data found when processing input" << false;
+        QTest::addColumn<QString>("error"); // "<none>" when the line tells of no failed write
+        const QString tmp = "/o/.quorvane-abcdefgh.mpg";
+        // clang-format off
+        QTest::newRow("full") << tmp + ": No space left on device" << "No space left on device";
+        QTest::newRow("quota") << "av_interleaved_write_frame(): Disk quota exceeded"
+                               << "Disk quota exceeded";
+        QTest::newRow("trailer") << "Error writing trailer of " + tmp + ": Input/output error"
+                                 << "Input/output error";
+        QTest::newRow("closing") << "Error closing file " + tmp + ": Operation not permitted"
+                                 << "Operation not permitted";
+        QTest::newRow("muxer") << "[mpeg @ 0x55d5c8a0] Error writing trailer"
+                               << "Error writing trailer";
+        QTest::newRow("progress") << "frame=   25 fps=0.0 q=2.0 Lsize=     112kB" << "<none>";
+        QTest::newRow("bad input") << "/v/x.flv: Invalid data found when processing input"
+                                   << "<none>";
+        // Paths and metadata hold any words: they are never read as errors.
+        QTest::newRow("folder named like an error")
+            << "Output #0, mpeg, to '/o/File too large to email/.quorvane-abcdefgh.mpg':"
+            << "<none>";
+        QTest::newRow("title named like an error") << "    title           : Input/output error"
+                                                   << "<none>";
+        QTest::newRow("another file's path") << "/o/x.mpg: No space left on device" << "<none>";
+        QTest::newRow("the input's demuxer") << "[flv @ 0x55d5c8a0] Input/output error"
+                                             << "<none>";
+        // clang-format on
     }
     void writeErrors()
     {
         QFETCH(QString, line);
-        QFETCH(bool, writeError);
-        QCOMPARE(FailureReason::ReportsWriteError({"Input #0, flv", line}), writeError);
+        QFETCH(QString, error);
+        const FailureReason::ConverterOutput output{"/o/.quorvane-abcdefgh.mpg", "mpeg"};
+        QCOMPARE(FailureReason::WriteErrorText({"Input #0, flv", line}, output)
+                     .value_or(QStringLiteral("<none>")),
+                 error);
     }
 
     void programReasons()

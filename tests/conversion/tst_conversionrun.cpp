@@ -204,14 +204,14 @@ class TestConversionRun : public QObject
         run.answer = [&](int index, const FakeChildProcess::Call& call) {
             if (index == 0) {
                 if (change == "remove") {
-                    run.list().removeAt(3);
-                    run.list().removeAt(1);
+                    run.list().removeAt(2);
+                    run.list().removeAt(0);
                 } else if (change == "add") {
                     run.input("d.flv");
                 } else if (change == "carry") {
-                    const QString last = run.list().text(3);
-                    run.list().setText(3, run.list().text(1));
-                    run.list().setText(1, last);
+                    const QString last = run.list().text(2);
+                    run.list().setText(2, run.list().text(0));
+                    run.list().setText(0, last);
                 } else {
                     run.list().clearAll();
                 }

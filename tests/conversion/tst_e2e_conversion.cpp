@@ -116,6 +116,27 @@ class TestE2EConversion : public QObject
         f_.reset();
     }
 
+    // Words of an error in the output folder's name or in the video's title are no error: only
+    // ffmpeg's own lines about its output say that a write failed.
+    void errorWordsInNamesAndMetadata()
+    {
+        const QString folder = out_ + "/File too large to email";
+        QVERIFY(QDir().mkpath(folder));
+        f_->controls().setText1(folder);
+        input("a.flv");
+        const QString titled = files_->filePath("titled.flv");
+        QProcess remux;
+        remux.start("ffmpeg", {"-v", "error", "-y", "-i", clipPath(), "-c", "copy", "-metadata",
+                               "title=Input/output error", titled});
+        QVERIFY(remux.waitForFinished(60000) && remux.exitCode() == 0);
+        input("b.flv", QString(), titled);
+        QVERIFY(f_->convert());
+        QCOMPARE(messages(), QStringList{"Done."});
+        QCOMPARE(entries(folder), (QStringList{"a.mpg", "b.mpg"}));
+        QVERIFY(isMpeg(folder + "/a.mpg"));
+        QVERIFY(isMpeg(folder + "/b.mpg"));
+    }
+
     void threeFilesToMpeg_data()
     {
         QTest::addColumn<QString>("folderSuffix");
@@ -389,7 +410,7 @@ class TestE2EConversion : public QObject
                 return;
             // The way a carry swaps rows, from the last row up to the first.
             InputQueue& list = f_->list();
-            for (int row = list.count(); row > 1; --row) {
+            for (int row = list.count() - 1; row > 0; --row) {
                 const QString above = list.text(row - 1);
                 list.setText(row - 1, list.text(row));
                 list.setText(row, above);

@@ -290,9 +290,11 @@ class TestE2EChildProcessLifetime : public QObject
         QVERIFY(recorder
                     .start(process, ffmpeg,
                            {"-nostdin", "-hide_banner", "-re", "-f", "lavfi", "-i",
-                            "testsrc=size=64x48:rate=25", "-f", "null", "-"})
+                            "testsrc=size=64x48:rate=25", "-flush_packets", "1", "-f", "mpeg", "-y",
+                            dir.filePath("running.mpg")})
                     .ok);
-        QTest::qWait(500);
+        // Stop it only once it writes: before that it may not have set up its own handling.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir.filePath("running.mpg")).size() > 0, 60000);
         process.stop(20000);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.ends.size(), 3, 30000);
         const Ended& stopped = recorder.ends.last();

@@ -4,8 +4,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <fcntl.h>
 #include <sys/statvfs.h>
+#include <thread>
 
 using namespace rel;
 
@@ -109,10 +111,10 @@ class TestBadPlaces : public QObject
             letScenarioWrite(home);
         }
         ~Scenario() { removeTree(base.path()); }
-        QString add(const QString& name)
+        QString add(const QString& name, const QString& source = clip)
         {
             const QString path = in + "/" + name;
-            writeRaw(path, readRaw(clip), 0644);
+            writeRaw(path, readRaw(source), 0644);
             inputs << path;
             sums[path] = sha256(path);
             return path;
@@ -187,6 +189,47 @@ class TestBadPlaces : public QObject
         QCOMPARE(namesIn(s.out), QStringList());
         QCOMPARE(s.changedInputs(), QStringList());
         QCOMPARE(namesIn(s.tmp), QStringList());
+    }
+
+    // The output folder stops being writable while ffmpeg writes: the result cannot be renamed
+    // into place nor the temporary file removed, and its line of the message says both.
+    void outputFolderUnwritableMidFile()
+    {
+        skipUnlessScenarioRuns();
+        Scenario s;
+        QVERIFY(letScenarioWrite(s.out));
+        QVERIFY(letScenarioWrite(s.tmp));
+        const QString slow = s.base.filePath("slow.flv");
+        QVERIFY(makeClip(slow, 20, ClipSize::Large));
+        QVERIFY(chmodRaw(slow, 0644));
+        const QString a = s.add("a.flv", slow);
+        // Takes the folder's write permission away once the temporary file is there.
+        QString temporary;
+        std::atomic<bool> stop = false;
+        std::thread watcher([&] {
+            while (!stop && temporary.isEmpty()) {
+                for (const QString& name : namesIn(s.out)) {
+                    if (name.startsWith(".quorvane-")) {
+                        ::chmod(QFile::encodeName(s.out).constData(), 0555);
+                        temporary = s.out + "/" + name;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        const QStringList messages = s.run();
+        stop = true;
+        watcher.join();
+        QVERIFY(!temporary.isEmpty());
+        const QString denied = strerror(EACCES);
+        const QString reason = "the output could not be written: " + denied +
+                               "; the temporary file " + temporary +
+                               " could not be removed: " + denied;
+        QCOMPARE(messages, QStringList{"Quorvane|" + done(1, {{a, reason}})});
+        QVERIFY(existsRaw(temporary));
+        QVERIFY(!existsRaw(s.out + "/a.mpg"));
+        QCOMPARE(s.changedInputs(), QStringList());
+        QVERIFY(chmodRaw(s.out, 0755));
     }
 
     void inputNotReadable()

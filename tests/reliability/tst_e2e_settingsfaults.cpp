@@ -219,7 +219,7 @@ class TestSettingsFaults : public QObject
         QCOMPARE(w->form.queue().count() > 1, writable && !snapshotKept);
 
         // Converting does not need the settings.
-        for (int i = w->form.queue().count(); i >= 1; --i) {
+        for (int i = w->form.queue().count() - 1; i >= 0; --i) {
             if (w->form.queue().text(i) != videos + "/clip.flv")
                 w->form.queue().removeAt(i);
         }
