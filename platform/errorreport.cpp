@@ -8,8 +8,8 @@ namespace ErrorReport
 QString text(const QString& description, const QString& location, int line)
 {
     // The description may quote a path.
-    return DisplayText(description) + QStringLiteral("\n") + location +
-           QStringLiteral("at line ") + QString::number(line) + QStringLiteral("\n\n") +
+    return DisplayText(description) + QStringLiteral("\n") + location + QStringLiteral("at line ") +
+           QString::number(line) + QStringLiteral("\n\n") +
            QStringLiteral("Please email screenshot of this message to ") +
            QLatin1String(SupportAddress);
 }
