@@ -78,6 +78,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             result.action = CommandLine::Action::Version;
             return result;
         } else if (const int length = qtOptionLength(argument, i + 1 < arguments.size())) {
+            for (int k = 0; k < length; ++k)
+                result.qtOptions << int(i) + k;
             i += length - 1;
         } else {
             result.action = CommandLine::Action::Error;

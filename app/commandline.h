@@ -12,6 +12,9 @@ struct CommandLine {
     Action action = Action::Run;
     // Files and folders to queue, in the order given.
     QStringList paths;
+    // Where Qt's own options (with their values) stand in the arguments, in order: only these
+    // reach QApplication, so nothing after "--" is ever taken for one.
+    QList<int> qtOptions;
     // For an error: the line that says what was wrong.
     QString error;
 };
@@ -19,8 +22,8 @@ struct CommandLine {
 inline constexpr int ExitUsageError = 2;
 
 // Reads the arguments (without the program's own name), left to right: the first of --help,
-// --version or an unknown option decides. "--" ends the options. Qt's own options (-platform
-// and the like) are passed over, since QApplication takes them later.
+// --version or an unknown option decides. "--" ends the options, Qt's included. Qt's own
+// options (-platform and the like) are noted in qtOptions for QApplication to take.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 QString UsageText();

@@ -17,7 +17,8 @@ Form1::Form1(Services services, Settings& settings, QString programFolder)
       outputOptions_(settings, services.dialogs, state_),
       conversion_(services.dialogs, services.child, state_, state_, appTitle_),
       desktopReport_(services.sleepInhibitor, services.launcher, services.notifier,
-                     services.monotonicClock)
+                     services.monotonicClock),
+      settingsNotice_(services.dialogs, appTitle_)
 {
     connect(&conversion_, &ConversionRun::filesStarting, this,
             [this](int files) { desktopReport_.runStarted(files); });
@@ -27,6 +28,9 @@ Form1::Form1(Services services, Settings& settings, QString programFolder)
             [this](bool converted) { desktopReport_.fileEnded(converted); });
     connect(&conversion_, &ConversionRun::runEnding, this,
             [this](bool stopped) { desktopReport_.runEnded(stopped); });
+    outputOptions_.onNotSaved([this](const QString& path, const QString& reason) {
+        settingsNotice_.notSaved(path, reason);
+    });
     state_.setAppTitle(appTitle_);
     connect(&state_, &FormState::saveLocationChosen, this,
             [this](SaveLocation location) { outputOptions_.onSaveLocationChosen(location); });

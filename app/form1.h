@@ -6,6 +6,7 @@
 #include "app/listmodel.h"
 #include "app/outputoptions.h"
 #include "app/pointercues.h"
+#include "app/settingsnotice.h"
 #include "conversion/conversionrun.h"
 #include "conversion/desktopreport.h"
 #include "filelist/dialogadder.h"
@@ -88,4 +89,5 @@ class Form1 : public QObject
     OutputOptions outputOptions_;
     ConversionRun conversion_;
     DesktopReport desktopReport_;
+    SettingsNotice settingsNotice_;
 };

@@ -7,6 +7,8 @@
 #include "platform/dbus/dbussleepinhibitor.h"
 #include "platform/dbus/desktopbuses.h"
 #include "platform/elapsedclock.h"
+#include "platform/posix/endsignals.h"
+#include "platform/posix/homefolder.h"
 #include "platform/posix/immediateexit.h"
 #include "platform/posix/posixchildprocess.h"
 #include "platform/programname.h"
@@ -22,6 +24,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <vector>
 
 namespace
 {
@@ -59,7 +63,15 @@ int main(int argc, char* argv[])
     if (commandLine.action != CommandLine::Action::Run)
         return PrintCommandLineAnswer(commandLine);
 
-    QApplication app(argc, argv);
+    // Before anything reads the environment or starts a thread.
+    SetHomeFromPasswordDatabase();
+    // Qt sees only its own options: a file named "-reverse" after "--" stays a file.
+    std::vector<char*> qtArgv{argv[0]};
+    for (const int i : commandLine.qtOptions)
+        qtArgv.push_back(argv[i + 1]);
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArgv.size()) - 1;
+    QApplication app(qtArgc, qtArgv.data());
     QApplication::setOrganizationName(QLatin1String(MakerName));
     QApplication::setApplicationName(QLatin1String(ProgramName));
     QApplication::setDesktopFileName(QStringLiteral("quorvane"));
@@ -85,6 +97,8 @@ int main(int argc, char* argv[])
 
     SettingsStore settings;
     Form1 form(services, settings, QCoreApplication::applicationDirPath());
+    // A signal, or losing the display, ends the program as closing the window does.
+    EndSignals endSignals([&form] { form.conversion().endNow(); });
     MainWindow window(form);
     dialogs.setOwner(&window);
     notifier.setOnActivated([&window] {

@@ -4,6 +4,7 @@
 #include "platform/folderpicker.h"
 #include "platform/guardedroutine.h"
 #include "platform/settings.h"
+#include "platform/settingsnotsaved.h"
 
 #include <exception>
 
@@ -22,8 +23,11 @@ void OutputOptions::saveQuietly(const SettingKey& setting, const QString& value)
 {
     try {
         settings_.save(setting, value);
+    } catch (const SettingsNotSaved& error) {
+        if (tellNotSaved_)
+            tellNotSaved_(error.path(), error.reason());
     } catch (const std::exception&) {
-        // Nothing is reported here; the next change or the next start tries again.
+        // Nothing more to tell; the next change or the next start tries again.
     }
 }
 

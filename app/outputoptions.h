@@ -2,6 +2,8 @@
 
 #include "conversion/outputcontrols.h"
 
+#include <functional>
+
 class Dialogs;
 class FormState;
 class Settings;
@@ -25,13 +27,19 @@ class OutputOptions
     void onOutputFolderChanged();
     // The "..." button: the chosen folder goes into the box, with a trailing separator.
     void chooseOutputFolder();
+    // Who tells the user that a change could not be written (once per start).
+    void onNotSaved(std::function<void(const QString& path, const QString& reason)> tell)
+    {
+        tellNotSaved_ = std::move(tell);
+    }
 
   private:
-    // The option handlers and the text box have no error report: a write that fails is
-    // dropped, and the control keeps what the user chose.
+    // The option handlers and the text box have no error report: a write that fails is told
+    // through onNotSaved, and the control keeps what the user chose.
     void saveQuietly(const SettingKey& setting, const QString& value);
 
     Settings& settings_;
     Dialogs& dialogs_;
     FormState& controls_;
+    std::function<void(const QString&, const QString&)> tellNotSaved_;
 };

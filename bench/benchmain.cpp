@@ -11,8 +11,11 @@
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ACCESSIBILITY", "0");
+    // The accessibility benchmark runs on the display and bridge its caller set up.
+    if (argc < 2 || std::strcmp(argv[argc - 1], "a11y") != 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_ACCESSIBILITY", "0");
+    }
     QApplication app(argc, argv);
 
     BenchOptions options;
@@ -29,7 +32,7 @@ int main(int argc, char* argv[])
     }
     if (names.isEmpty()) {
         std::fprintf(stderr, "usage: quorvane-bench [--data FOLDER] [--repeats N] "
-                             "walk|convert|rows|startup...\n");
+                             "walk|convert|rows|startup|a11y...\n");
         return 2;
     }
     QDir().mkpath(options.dataFolder);
@@ -43,6 +46,8 @@ int main(int argc, char* argv[])
             failed |= RowsBenchmark(options);
         else if (name == QLatin1String("startup"))
             failed |= StartupBenchmark(options);
+        else if (name == QLatin1String("a11y"))
+            failed |= A11yBenchmark(options);
         else {
             std::fprintf(stderr, "unknown benchmark: %s\n", qPrintable(name));
             failed = 1;

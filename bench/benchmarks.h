@@ -13,3 +13,4 @@ int WalkBenchmark(const BenchOptions& options);
 int ConvertBenchmark(const BenchOptions& options);
 int RowsBenchmark(const BenchOptions& options);
 int StartupBenchmark(const BenchOptions& options);
+int A11yBenchmark(const BenchOptions& options);

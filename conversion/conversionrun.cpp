@@ -79,6 +79,7 @@ void ConversionRun::start(const QStringList& rows)
     guard_ = std::move(guard);
     queued_.record(rows_);
     written_.clear();
+    swept_.clear();
     failures_.clear();
     next_ = 0;
     converted_ = 0;
@@ -179,6 +180,9 @@ QString ConversionRun::makeTemporary(const QString& extension)
 {
     const QString folder = FolderOfPath(outputPath_);
     folder_ = std::make_unique<OutputFolder>(folder.isEmpty() ? QStringLiteral("./") : folder);
+    // Once per folder and run: the temporary files of programs that were killed.
+    if (folder_->ok() && swept_.insert(folder_->id()).second)
+        folder_->removeLeftovers(QLatin1String(TemporaryPrefix));
     int error = 0;
     temporary_ = folder_->createUniqueFile(QLatin1String(TemporaryPrefix),
                                            QLatin1Char('.') + extension, &error);

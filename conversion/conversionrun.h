@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 class ChildProcess;
@@ -117,7 +118,9 @@ class ConversionRun : public QObject
     QString outputPath_;
     std::unique_ptr<OutputFolder> folder_; // the output's folder, held while ffmpeg writes
     QString temporary_;                    // the temporary file's name in it
-    bool ignoresCase_ = false;             // names differing in case name one file there
+    // Output folders already rid of the leftovers of killed programs in this run.
+    std::set<FileSystem::FileId> swept_;
+    bool ignoresCase_ = false; // names differing in case name one file there
     FailureReason::ConverterOutput converterOutput_;
     FfmpegProgress converterProgress_;
 };

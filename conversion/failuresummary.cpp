@@ -1,18 +1,9 @@
 #include "conversion/failuresummary.h"
 
+#include "platform/displaytext.h"
+
 namespace
 {
-
-// A name may hold line breaks or other control characters; the list keeps one name a line.
-QString printable(QString text)
-{
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u < 32 || (u >= 127 && u <= 159))
-            c = QLatin1Char('?');
-    }
-    return text;
-}
 
 QString FailureLines(int fileCount, const QStringList& failures)
 {
@@ -23,7 +14,7 @@ QString FailureLines(int fileCount, const QStringList& failures)
         QStringLiteral("\n%1 of %2 %3 failed:").arg(failures.size()).arg(fileCount).arg(noun);
     const qsizetype shown = qMin<qsizetype>(failures.size(), FailureListLimit);
     for (qsizetype i = 0; i < shown; ++i)
-        text += QStringLiteral("\n") + printable(failures[i]);
+        text += QStringLiteral("\n") + DisplayText(failures[i]);
     if (failures.size() > shown)
         text += QStringLiteral("\n... and %1 more.").arg(failures.size() - shown);
     return text;

@@ -1,11 +1,14 @@
 #include "platform/errorreport.h"
 
+#include "platform/displaytext.h"
+
 namespace ErrorReport
 {
 
 QString text(const QString& description, const QString& location, int line)
 {
-    return description + QStringLiteral("\n") + location + QStringLiteral("at line ") +
+    // The description may quote a path.
+    return DisplayText(description) + QStringLiteral("\n") + location + QStringLiteral("at line ") +
            QString::number(line) + QStringLiteral("\n\n") +
            QStringLiteral("Please email screenshot of this message to ") +
            QLatin1String(SupportAddress);

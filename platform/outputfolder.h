@@ -32,8 +32,12 @@ class OutputFolder
     bool ignoresCase(const QString& name) const;
 
     // Creates a new, empty file named prefix + random letters + suffix in the folder, never
-    // over anything (nor through a link). Returns the name, or the empty text with *error set.
+    // over anything (nor through a link), and holds it locked until it is renamed or removed
+    // here, or this object goes. Returns the name, or the empty text with *error set.
     QString createUniqueFile(const QString& prefix, const QString& suffix, int* error);
+    // Deletes the files createUniqueFile(prefix, ...) made that no living process holds: those
+    // of a program that was killed. Returns how many went.
+    int removeLeftovers(const QString& prefix);
     // The size of the regular file of that name in the folder, or -1.
     qint64 fileSize(const QString& name) const;
     // Renames the file `from` over `to`, both in the folder, in one step. Returns 0 or the errno.
@@ -43,11 +47,13 @@ class OutputFolder
     int remove(const QString& name);
 
   private:
+    void release();
     // True when an entry of exactly that name is listed. False when the folder cannot be listed:
     // the other spelling then counts as the same file, the side that overwrites nothing.
     bool lists(const QString& name) const;
 
     int fd_ = -1;
+    int held_ = -1; // holds the lock on the file createUniqueFile made
     int error_ = 0;
     QString path_;
     FileSystem::FileId id_;

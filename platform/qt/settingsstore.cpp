@@ -5,6 +5,8 @@
 #include "platform/pathcodec.h"
 #include "platform/pathhelpers.h"
 #include "platform/settingkeys.h"
+#include "platform/settingsfileprobe.h"
+#include "platform/settingsnotsaved.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -19,10 +21,19 @@ const QString Organisation = QLatin1String(MakerName);
 const QString Application = QLatin1String(ProgramName);
 const QString Section = QLatin1String(SettingsSection);
 
-AppError cannotWrite(const QString& fileName)
+// A file this large is no settings file of ours, and reading it whole at every access would
+// make every key typed wait for it.
+constexpr qint64 MaxFileBytes = 1024 * 1024;
+
+SettingsNotSaved cannotWrite(const QString& fileName)
 {
-    return AppError(AppError::PermissionDenied,
-                    QStringLiteral("Cannot write the settings file %1").arg(fileName));
+    QString reason = FileSystem::WhyNotWritable(fileName);
+    if (reason.isEmpty())
+        reason = QStringLiteral("the file could not be written");
+    return SettingsNotSaved(
+        AppError(AppError::PermissionDenied,
+                 QStringLiteral("Cannot write the settings file %1").arg(fileName)),
+        fileName, reason);
 }
 
 // QSettings writes a text as UTF-8, which turns escaped bytes (U+DC80..U+DCFF) into
@@ -88,9 +99,25 @@ bool SettingsStore::usable() const
     return FileSystem::IsRegularOrMissing(path_);
 }
 
+bool SettingsStore::tooLarge()
+{
+    if (FileSystem::RegularFileSize(path_) <= MaxFileBytes)
+        return false;
+    // Told once, at the first read, as a damaged value is; then the defaults hold and the file
+    // is left as it is.
+    if (!toldTooLarge_) {
+        toldTooLarge_ = true;
+        throw AppError(AppError::InvalidFileFormat,
+                       QStringLiteral("The settings file %1 is larger than 1 MiB: it is neither "
+                                      "read nor written")
+                           .arg(path_));
+    }
+    return true;
+}
+
 QString SettingsStore::Get(const QString& key, const QString& defaultValue)
 {
-    if (!usable())
+    if (!usable() || tooLarge())
         return defaultValue;
     auto store = openStore(path_);
     store->beginGroup(Section);
@@ -104,6 +131,8 @@ void SettingsStore::Save(const QString& key, const QString& value)
 {
     if (!usable())
         throw cannotWrite(path_);
+    if (tooLarge())
+        return;
     auto store = openStore(path_);
     store->beginGroup(Section);
     // The load step stores back what it has just read; rewriting (and flushing to disk) an
@@ -124,7 +153,9 @@ void SettingsStore::Save(const QString& key, const QString& value)
     case QSettings::AccessError:
         throw cannotWrite(store->fileName());
     case QSettings::FormatError:
-        throw AppError(AppError::PermissionDenied,
-                       QStringLiteral("The settings file %1 is damaged").arg(store->fileName()));
+        throw SettingsNotSaved(
+            AppError(AppError::PermissionDenied,
+                     QStringLiteral("The settings file %1 is damaged").arg(store->fileName())),
+            store->fileName(), QStringLiteral("the file is damaged"));
     }
 }

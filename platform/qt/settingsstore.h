@@ -9,7 +9,9 @@
 // system's files). Nothing is cached: every read goes to the file and every write is synced at
 // once, so a failed write surfaces in the step that made it. Any text comes back exactly as it
 // was stored, escaped bytes (platform/pathcodec.h) included. A path that is not a regular file
-// (a FIFO, a device, a folder) reads as missing and throws on every write.
+// (a FIFO, a device, a folder) reads as missing and throws on every write. A file over 1 MiB
+// is neither read nor written: the first read says so by throwing, then the defaults hold.
+// A failed write throws SettingsNotSaved, which says where and why.
 class SettingsStore : public Settings
 {
   public:
@@ -25,6 +27,9 @@ class SettingsStore : public Settings
 
   private:
     bool usable() const;
+    // True for a file over 1 MiB, which is neither read nor written; throws the first time.
+    bool tooLarge();
 
     QString path_; // the one file the store reads, worked out once
+    bool toldTooLarge_ = false;
 };

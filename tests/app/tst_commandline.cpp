@@ -144,6 +144,32 @@ class TestCommandLine : public QObject
         }
     }
 
+    // Only Qt's own options reach QApplication: nothing after "--", no path, none of ours.
+    void qtOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QList<int>>("qtOptions");
+        QTest::newRow("none") << QStringList{"a.flv", "b.flv"} << QList<int>{};
+        QTest::newRow("an option and its value among paths")
+            << QStringList{"a.flv", "-platform", "offscreen", "b.flv"} << QList<int>{1, 2};
+        QTest::newRow("switches and inline values")
+            << QStringList{"--reverse", "-style=fusion", "a.flv"} << QList<int>{0, 1};
+        QTest::newRow("all of them after --")
+            << QStringList{"--", "-platform", "-reverse"} << QList<int>{};
+        QTest::newRow("before -- only")
+            << QStringList{"-reverse", "--", "-platform", "x"} << QList<int>{0};
+        QTest::newRow("-- as a Qt option's value ends nothing")
+            << QStringList{"-qwindowtitle", "--", "-reverse"} << QList<int>{0, 1, 2};
+    }
+    void qtOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QList<int>, qtOptions);
+        const CommandLine result = ParseCommandLine(arguments);
+        QCOMPARE(result.action, CommandLine::Action::Run);
+        QCOMPARE(result.qtOptions, qtOptions);
+    }
+
     // Bytes that are not UTF-8 come through unchanged; the program's own name is left out.
     void programArguments()
     {

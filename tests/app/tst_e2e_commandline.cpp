@@ -106,6 +106,9 @@ class TestE2eCommandLine : public QObject
             << QStringList{"-platform", "offscreen", "a.flv", "clips/"} << QString();
         QTest::newRow("paths after --")
             << QStringList{"--", "--bogus", "-h", "a.flv"} << "offscreen";
+        // Qt never sees them: "-platform -reverse" would stop the start (no such platform).
+        QTest::newRow("Qt's options after -- are paths")
+            << QStringList{"--", "-platform", "-reverse", "a.flv"} << "offscreen";
     }
     void startsWithPaths()
     {
@@ -114,8 +117,8 @@ class TestE2eCommandLine : public QObject
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("clips/sub")));
-        for (const char* name :
-             {"a.flv", "b.flv", "--bogus", "-h", "clips/c.flv", "clips/sub/d.flv"}) {
+        for (const char* name : {"a.flv", "b.flv", "--bogus", "-h", "-platform", "-reverse",
+                                 "clips/c.flv", "clips/sub/d.flv"}) {
             QFile f(home.filePath(QLatin1String(name)));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }

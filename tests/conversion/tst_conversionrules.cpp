@@ -297,8 +297,12 @@ class TestConversionRules : public QObject
             << 1 << QStringList{"/v/a.flv"} << "Done.\n1 of 1 file failed:\n/v/a.flv";
         QTest::newRow("two of five") << 5 << QStringList{"/v/a.flv", "/v/b.flv"}
                                      << "Done.\n2 of 5 files failed:\n/v/a.flv\n/v/b.flv";
-        QTest::newRow("control characters shown as ?")
-            << 2 << QStringList{"/v/a\nb\tc.flv"} << "Done.\n1 of 2 files failed:\n/v/a?b?c.flv";
+        QTest::newRow("control characters shown escaped")
+            << 2 << QStringList{"/v/a\nb\tc.flv"}
+            << "Done.\n1 of 2 files failed:\n/v/a\\u000Ab\\u0009c.flv";
+        QTest::newRow("a right-to-left override shown escaped")
+            << 1 << QStringList{QString("/v/report") + QChar(0x202E) + "gpj.flv: reason"}
+            << "Done.\n1 of 1 file failed:\n/v/report\\u202Egpj.flv: reason";
         QStringList twenty;
         QString twentyText = "Done.\n20 of 30 files failed:";
         for (int i = 1; i <= 20; ++i) {

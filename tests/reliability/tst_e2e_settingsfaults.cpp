@@ -107,6 +107,15 @@ QString prepare(const QString& kind, const QString& config, std::unique_ptr<Tmpf
     return file;
 }
 
+// What the user reads, once per start, when a change cannot be saved.
+QString notSaved(const QString& kind, const QString& file)
+{
+    const QString reason = kind == "folder in its place"           ? "not a regular file"
+                           : kind == "file in place of its folder" ? "Not a directory"
+                                                                   : "Read-only file system";
+    return QString("The settings could not be saved to %1: %2.").arg(file, reason);
+}
+
 } // namespace
 
 // A settings file that is damaged or cannot be written: the window still starts, the guarded
@@ -170,16 +179,19 @@ class TestSettingsFaults : public QObject
                 QVERIFY2(m.text.startsWith("Type mismatch"), qPrintable(m.text));
             QVERIFY(w->form.controls().locationSelected(SaveLocation::Folder));
             QVERIFY(!w->form.controls().locationSelected(SaveLocation::BesideInput));
+        } else if (!writable) {
+            // The load's record of the samples is reported; the output folder it stores back
+            // quietly tells once why the settings cannot be saved.
+            QCOMPARE(w->seen(), (QStringList{Report + "Form_Load at line 110",
+                                             "Quorvane|" + notSaved(kind, file)}));
+            QVERIFY2(
+                w->dialogs.messages[0].text.startsWith("Cannot write the settings file " + file),
+                qPrintable(w->dialogs.messages[0].text));
         } else {
-            if (!writable)
-                QCOMPARE(w->seen(), QStringList{Report + "Form_Load at line 110"});
-            else if (!w->seen().isEmpty())
+            if (!w->seen().isEmpty())
                 QCOMPARE(w->seen(), QStringList{Report + "Form_Load at line 110"});
             for (const auto& m : w->dialogs.messages)
-                QVERIFY2(m.text.startsWith(
-                             (writable ? "The settings file " : "Cannot write the settings file ") +
-                             file),
-                         qPrintable(m.text));
+                QVERIFY2(m.text.startsWith("The settings file " + file), qPrintable(m.text));
         }
         QCOMPARE(w->form.list().columnTitle(), QString("FLV File(s)"));
         w->dialogs.messages.clear();
@@ -232,6 +244,47 @@ class TestSettingsFaults : public QObject
             QCOMPARE(again.Get("LastFolder", ""), videos);
         }
         removeTree(home.path() + "/config");
+    }
+
+    // A settings file over 1 MiB is not read: that is told once, as a damaged value is, the
+    // window starts with the defaults, and the file is left exactly as it was.
+    void overOneMebibyte()
+    {
+        QTemporaryDir home;
+        const QString folder = home.filePath("config/Pellimor");
+        const QString file = folder + "/Quorvane.conf";
+        QVERIFY(QDir().mkpath(folder));
+        QByteArray text = "[Quorvane]\nOption1=False\nOption2=True\nOutput Folder=/elsewhere/\n"
+                          "Snapshot=x\n";
+        text += "Padding=" + QByteArray(1024 * 1024, 'p') + "\n";
+        QVERIFY(writeRaw(file, text));
+        const QByteArray before = sha256(file);
+        const QString out = home.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+
+        auto w = std::make_unique<Window>(file);
+        QVERIFY(w->window.isVisible());
+        QCOMPARE(w->seen(), QStringList{Report + "Form_Load at line 110"});
+        QVERIFY2(w->dialogs.messages[0].text.startsWith(
+                     "The settings file " + file +
+                     " is larger than 1 MiB: it is neither read nor written"),
+                 qPrintable(w->dialogs.messages[0].text));
+        // The first start's values.
+        QVERIFY(w->form.controls().locationSelected(SaveLocation::Folder));
+        QVERIFY(!w->form.controls().locationSelected(SaveLocation::BesideInput));
+        QVERIFY(w->form.controls().outputFolder() != "/elsewhere/");
+        w->dialogs.messages.clear();
+
+        // Changes are kept in the window only, without a word more.
+        w->click("optAVI");
+        w->click("Option2");
+        w->click("Option1");
+        w->dialogs.pickAnswers.enqueue(out);
+        w->click("PushButton4");
+        QCOMPARE(w->seen(), QStringList{});
+        QCOMPARE(w->form.controls().outputFolder(), out + "/");
+        w.reset();
+        QCOMPARE(sha256(file), before);
     }
 
     // The real program starts on the damaged or unwritable settings and keeps running (its
