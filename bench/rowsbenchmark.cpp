@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-// 100,000 rows appended through AddPath with the list shown in the window, until the list
+// 100,000 rows appended through addPath with the list shown in the window, until the list
 // shows them; one ContainsPath over them; the memory they hold.
 int RowsBenchmark(const BenchOptions& options)
 {

@@ -131,7 +131,7 @@ class TestE2ESpellings : public QObject
         f.controls().chooseSaveLocation(SaveLocation::BesideInput);
         f.controls().chooseFormat(OutputFormat::Mpeg);
         for (const QString& path : {self, clip, other})
-            f.list().AddPath(path);
+            f.list().addPath(path);
         QVERIFY(f.convert());
 
         const QString reason = ": " + QString(FailureReason::OverwritesInput);
@@ -167,8 +167,8 @@ class TestE2ESpellings : public QObject
         RealForm f;
         f.controls().chooseSaveLocation(SaveLocation::BesideInput);
         f.controls().chooseFormat(OutputFormat::Mpeg);
-        f.list().AddPath(first);
-        f.list().AddPath(other);
+        f.list().addPath(first);
+        f.list().addPath(other);
         QVERIFY(f.convert());
 
         QCOMPARE(f.dialogs.messages.size(), 1);
