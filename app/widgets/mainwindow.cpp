@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+#include <functional>
+
 namespace
 {
 
@@ -305,18 +307,19 @@ void MainWindow::wireActions()
 
     // Clicks, arrow keys and a screen reader's toggle all check the button; whatever checked
     // it, the logic hears of it once, and its state decides what shows.
-    const auto onChecked = [this](QRadioButton* button, void (Form1::*click)()) {
-        connect(button, &QRadioButton::toggled, this, [this, click](bool checked) {
-            if (!checked)
-                return;
-            (form_.*click)();
-            syncOptions();
-        });
+    const auto onChecked = [this](QRadioButton* button, std::function<void()> click) {
+        connect(button, &QRadioButton::toggled, this,
+                [this, click = std::move(click)](bool checked) {
+                    if (!checked)
+                        return;
+                    click();
+                    syncOptions();
+                });
     };
-    onChecked(option1_, &Form1::Option1_Click);
-    onChecked(option2_, &Form1::Option2_Click);
-    onChecked(optMPG_, &Form1::optMPG_Click);
-    onChecked(optAVI_, &Form1::optAVI_Click);
+    onChecked(option1_, [this] { form_.Option1_Click(); });
+    onChecked(option2_, [this] { form_.Option2_Click(); });
+    onChecked(optMPG_, [this] { form_.optMPG_Click(); });
+    onChecked(optAVI_, [this] { form_.optAVI_Click(); });
 
     // Escape stops a run, wherever the focus is in the window.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
