@@ -15,7 +15,7 @@ Form1::Form1(Services services, Settings& settings, QString programFolder)
       folderAdder_(services.dialogs, settings, services.events, state_, queue_, appTitle_),
       dropAdder_(services.dialogs, services.events, queue_),
       outputOptions_(settings, services.dialogs, state_),
-      conversion_(services.dialogs, services.child, state_, state_, appTitle_),
+      conversion_(services.dialogs, services.child, services.fileCalls, state_, state_, appTitle_),
       desktopReport_(services.sleepInhibitor, services.launcher, services.notifier,
                      services.monotonicClock),
       settingsNotice_(services.dialogs, appTitle_)

@@ -19,6 +19,7 @@
 #include "platform/qt/qtstylesheethost.h"
 #include "platform/qt/settingsstore.h"
 #include "platform/qt/systemclock.h"
+#include "platform/qt/threadfilecalls.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     QtDesktop desktop;
     PosixChildProcess child;
+    ThreadFileCalls fileCalls;
     SystemClock clock;
     QtCursorPosition cursor;
     CoreEventPump events;
@@ -92,8 +94,9 @@ int main(int argc, char* argv[])
     DbusLauncherProgress launcher(buses, QApplication::desktopFileName());
     DbusNotifier notifier(buses, QApplication::applicationName(), QApplication::desktopFileName());
     ElapsedClock monotonicClock;
-    Services services{dialogs,     desktop,     child,          clock,    cursor,   events,
-                      programExit, styleSheets, sleepInhibitor, launcher, notifier, monotonicClock};
+    Services services{dialogs,  desktop,  child,         fileCalls,   clock,
+                      cursor,   events,   programExit,   styleSheets, sleepInhibitor,
+                      launcher, notifier, monotonicClock};
 
     SettingsStore settings;
     Form1 form(services, settings, QCoreApplication::applicationDirPath());

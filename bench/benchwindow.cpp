@@ -10,9 +10,9 @@
 BenchWindow::BenchWindow(ChildProcess& child)
     : settings_(dir_.filePath(QStringLiteral("Quorvane.conf")))
 {
-    form_ = std::make_unique<Form1>(Services{dialogs_, desktop_, child, clock_, cursor_, events_,
-                                             programExit_, styleSheets_, sleepInhibitor_, launcher_,
-                                             notifier_, monotonicClock_},
+    form_ = std::make_unique<Form1>(Services{dialogs_, desktop_, child, fileCalls_, clock_, cursor_,
+                                             events_, programExit_, styleSheets_, sleepInhibitor_,
+                                             launcher_, notifier_, monotonicClock_},
                                     settings_, QCoreApplication::applicationDirPath());
     window_ = std::make_unique<MainWindow>(*form_);
     styleSheets_.setWindow(window_.get());

@@ -15,6 +15,7 @@
 #include "platform/qt/qtstylesheethost.h"
 #include "platform/qt/settingsstore.h"
 #include "platform/qt/systemclock.h"
+#include "platform/qt/threadfilecalls.h"
 
 #include <QTemporaryDir>
 
@@ -38,6 +39,7 @@ class BenchWindow
     QTemporaryDir dir_;
     BenchDialogs dialogs_;
     BenchDesktop desktop_;
+    ThreadFileCalls fileCalls_;
     SystemClock clock_;
     QtCursorPosition cursor_;
     CoreEventPump events_;

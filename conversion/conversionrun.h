@@ -3,24 +3,24 @@
 #include "conversion/failurereason.h"
 #include "conversion/ffmpegprogress.h"
 #include "conversion/outputcontrols.h"
+#include "conversion/outputsteps.h"
 #include "conversion/processrunner.h"
-#include "conversion/queuedinputs.h"
-#include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
-#include <utility>
 
 class ChildProcess;
 class Dialogs;
+class FileCalls;
 class OutputControls;
-class OutputFolder;
 class RunProgress;
 
 // "Start Converting": converts the rows queued when it was pressed, one after another, with the
@@ -28,7 +28,9 @@ class RunProgress;
 // the window, its dialogs and the accessibility bus are answered at once throughout.
 //
 // Each conversion writes a hidden temporary file beside its output, renamed over the output
-// only when it succeeded; a failed or stopped one leaves nothing behind.
+// only when it succeeded; a failed or stopped one leaves nothing behind. Every call to the file
+// system goes through FileCalls, off the window's thread: a mount that hangs holds only the
+// run, and Escape gives that up too.
 class ConversionRun : public QObject
 {
     Q_OBJECT
@@ -39,19 +41,23 @@ class ConversionRun : public QObject
     static constexpr const char* FolderMissingText =
         "Folder does not exist. Please select another folder.";
     static constexpr const char* NotFoundText = "ffmpeg was not found. Please install ffmpeg.";
-    static constexpr const char* TemporaryPrefix = ".quorvane-";
+    static constexpr const char* TemporaryPrefix = ::TemporaryPrefix;
     // How long a stopped converter may take to end before it is killed.
     static constexpr int StopGraceMs = 2000;
+    // How long the program's end waits for the temporary file to go.
+    static constexpr int EndWaitMs = 1000;
 
-    ConversionRun(Dialogs& dialogs, ChildProcess& child, OutputControls& output,
-                  RunProgress& progress, QString appTitle, QObject* parent = nullptr);
+    ConversionRun(Dialogs& dialogs, ChildProcess& child, FileCalls& fileCalls,
+                  OutputControls& output, RunProgress& progress, QString appTitle,
+                  QObject* parent = nullptr);
     ~ConversionRun() override;
 
     // Starts a run over `rows` (the queue as it stands now) and returns; the run goes on from
     // the event loop.
     void start(const QStringList& rows);
     bool isConverting() const { return isConverting_; }
-    // Ends the running converter and starts no further file.
+    // Ends the running converter, or gives up the file-system call under way, and starts no
+    // further file.
     void stop();
     // The program is ending: the converter is killed at once and its temporary file removed.
     void endNow();
@@ -64,37 +70,35 @@ class ConversionRun : public QObject
     void fileProgress(double fraction);
     void fileDone(bool converted);
     void runEnding(bool stopped);
-    // The closing message has been shown and the run is over.
+    // The closing message, or the one that refused the run, has been shown and the run is over.
     void runEnded();
 
   private:
     // Ends a run that could not begin, after its message.
     void refuse(GuardedRoutine& g, int line, const char* text);
-    // Starts the next file that can start; ends the run after the last.
+    void runLookedUp(const RunLookUp& found);
+    // Starts the files in turn until one is under way; ends the run after the last.
     void nextFile();
-    // Starts the converter on row i; the reason when the file fails before it starts.
-    QString startFile(int i);
+    // Sets row i under way; false when it failed at once.
+    bool startFile(int i);
     void showFileUnderWay(GuardedRoutine& g, int i);
-    QString chooseOutput(const QString& extension);
-    QString checkInputAndOutput();
-    QString makeTemporary(const QString& extension);
-    QString checkNameInFolder();
-    bool overwritesInput() const;
-    // The key of the output in written_: its folder and its name, case-folded where the folder
-    // ignores case.
-    std::pair<FileSystem::FileId, QString> writtenKey() const;
-    QString startConverter(GuardedRoutine& g);
+    void filePrepared(const Prepared& prepared);
+    void startConverter(GuardedRoutine& g);
     void fileEnded(const ProcessRunner::Result& result);
+    void fileSettled(const Settled& settled);
+    // Removes the temporary file of the file under way, then fails it with the reason.
+    void dropAndFail(const QString& reason);
+    // Lets the file under way go, away from the window's thread.
+    void releaseFile();
+    // Runs `call` through fileCalls_, then `answer` from the event loop.
+    void ask(std::function<void()> call, std::function<void()> answer);
     void fail(const QString& reason);
     void converterLine(const QByteArray& line);
-    QString temporaryPath() const;
-    // Deletes the file under way's temporary file, wherever its folder is now. Returns what is
-    // to be said of a file that could not be removed, or nothing.
-    QString dropTemporary();
     void finish();
     void showMessage(const QString& text);
 
     Dialogs& dialogs_;
+    FileCalls& fileCalls_;
     OutputControls& output_;
     RunProgress& progress_;
     ProcessRunner runner_;
@@ -102,25 +106,22 @@ class ConversionRun : public QObject
 
     bool isConverting_ = false;
     bool stopping_ = false;
+    bool asking_ = false; // a call to the file system is under way
     std::unique_ptr<GuardedRoutine> guard_;
     QString converter_;
     QStringList rows_;
     int next_ = 0; // 0-based index of the next row
     int converted_ = 0;
     QStringList failures_;
-    QueuedInputs queued_;
+    std::shared_ptr<const QueuedInputs> queued_;
     // Outputs written in this run, with the input each came from.
-    std::map<std::pair<FileSystem::FileId, QString>, FileSystem::FileId> written_;
-    // The file under way.
-    QString input_;
-    OutputFormat format_ = OutputFormat::Mpeg;
-    FileSystem::FileId inputId_;
-    QString outputPath_;
-    std::unique_ptr<OutputFolder> folder_; // the output's folder, held while ffmpeg writes
-    QString temporary_;                    // the temporary file's name in it
-    // Output folders already rid of the leftovers of killed programs in this run.
+    std::map<WrittenKey, FileSystem::FileId> written_;
     std::set<FileSystem::FileId> swept_;
-    bool ignoresCase_ = false; // names differing in case name one file there
+    // Set when the run is given up, for the calls still out.
+    std::shared_ptr<std::atomic<bool>> abandoned_;
+    // The file under way, shared with the call that works on it.
+    std::shared_ptr<OutputFile> file_;
+    OutputFormat format_ = OutputFormat::Mpeg;
     FailureReason::ConverterOutput converterOutput_;
     FfmpegProgress converterProgress_;
 };

@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
+#include "platform/filecalls.h"
 #include "platform/launcherprogress.h"
 #include "platform/monotonicclock.h"
 #include "platform/notifier.h"
@@ -19,6 +20,7 @@ struct Services {
     Dialogs& dialogs;
     Desktop& desktop;
     ChildProcess& child;
+    FileCalls& fileCalls;
     Clock& clock;
     CursorPosition& cursor;
     EventPump& events;

@@ -312,7 +312,7 @@ class TestWindowInput : public QObject, WindowFixture
         auto* start = control<QPushButton>("PushButton2");
 
         QTest::mouseClick(start, Qt::LeftButton);
-        QVERIFY(t_->child.running());
+        QTRY_VERIFY(t_->child.running());
         QCOMPARE(start->toolTip(), QLatin1String(MainWindow::StopToolTip));
         control("Text1")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(control("Text1"), Qt::Key_Escape);

@@ -14,6 +14,7 @@
 #include "platform/qt/coreeventpump.h"
 #include "platform/qt/settingsstore.h"
 #include "platform/qt/systemclock.h"
+#include "platform/qt/threadfilecalls.h"
 #include "rawfiles.h"
 
 #include <QMap>
@@ -68,6 +69,7 @@ struct RealForm {
     FakeDialogs dialogs;
     FakeDesktop desktop;
     RecordingChild processes;
+    ThreadFileCalls fileCalls;
     SystemClock clock;
     FakeCursorPosition cursor;
     CoreEventPump events;
@@ -82,10 +84,11 @@ struct RealForm {
     explicit RealForm(bool realExit = false)
     {
         ProgramExit& exit = realExit ? static_cast<ProgramExit&>(immediateExit) : fakeExit;
-        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, clock, cursor, events,
-                                                exit, styleSheets, desk.sleepInhibitor,
-                                                desk.launcher, desk.notifier, desk.monotonicClock},
-                                       settings, settingsDir.path());
+        form =
+            std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, clock, cursor,
+                                             events, exit, styleSheets, desk.sleepInhibitor,
+                                             desk.launcher, desk.notifier, desk.monotonicClock},
+                                    settings, settingsDir.path());
         processes.bar = &form->controls();
         form->controls().setAppTitle(Title);
     }

@@ -304,7 +304,7 @@ class TestConversionRun : public QObject
         Run run;
         run.input("a.flv");
         run.t->form->PushButton2_Click();
-        QCOMPARE(run.child().calls.size(), 1);
+        QTRY_COMPARE(run.child().calls.size(), 1);
         const QString temporary = run.child().calls[0].arguments.last();
         QVERIFY(writeRaw(temporary, "half"));
         run.t->form->Form_Unload();
@@ -312,6 +312,59 @@ class TestConversionRun : public QObject
         QCOMPARE(run.t->programExit.ended, 1);
         QVERIFY(!QFileInfo::exists(temporary));
         QCOMPARE(entries(run.out), QStringList{});
+    }
+
+    // A call to the file system that does not come back (a mount that stopped answering) holds
+    // only the run: Escape ends it with "Stopped." at once, the call is given up, and whatever
+    // it made is removed once it does come back. A renaming call given up renames nothing.
+    void stopWhileTheFileSystemHangs_data()
+    {
+        QTest::addColumn<int>("heldCall"); // 0: the run's first look-up, 1: preparing the
+                                           // first file, 2: settling the first file
+        QTest::newRow("looking up the queue") << 0;
+        QTest::newRow("preparing the output") << 1;
+        QTest::newRow("renaming the result") << 2;
+    }
+    void stopWhileTheFileSystemHangs()
+    {
+        QFETCH(int, heldCall);
+        Run run;
+        const QString a = run.input("a.flv");
+        run.input("b.flv");
+        FakeFileCalls& calls = run.t->fileCalls;
+        calls.hold = heldCall == 0;
+        run.t->form->PushButton2_Click();
+        if (heldCall >= 1) {
+            // Held from the next call on: the file's preparation, or its settling once
+            // ffmpeg has written.
+            if (heldCall == 1) {
+                calls.hold = true;
+            } else {
+                QTRY_COMPARE(run.child().calls.size(), 1);
+                calls.hold = true;
+                run.convert(run.child().calls[0]);
+            }
+        }
+        QTRY_COMPARE(calls.held.size(), 1);
+        QVERIFY(run.conversion().isConverting());
+        run.t->form->Form_Escape();
+
+        QVERIFY(!run.conversion().isConverting());
+        QCOMPARE(calls.abandoned, 1);
+        QCOMPARE(run.messageTexts(), QStringList{"Stopped.\n0 of 2 files converted."});
+        QCOMPARE(run.controls().pointer(), Pointer::Arrow);
+        QCOMPARE(run.controls().progressText(), QString("Progress Bar"));
+        // The given-up call came back meanwhile (the fake lets it end): nothing of the file is
+        // left, and no further file started.
+        QCoreApplication::processEvents();
+        QCOMPARE(entries(run.out), QStringList{});
+        QCOMPARE(run.child().calls.size(), heldCall == 2 ? 1 : 0);
+        QCOMPARE(readRaw(a), QByteArray("x"));
+        // The next run goes as usual.
+        run.answer = nullptr;
+        QVERIFY(run.press());
+        QCOMPARE(run.messageTexts().last(), QString("Done."));
+        QCOMPARE(entries(run.out), (QStringList{"a.mpg", "b.mpg"}));
     }
 
     // The tool tip's state follows the run.

@@ -18,6 +18,7 @@ struct DialogRig {
     QtDialogs dialogs;
     FakeDesktop desktop;
     RecordingChild processes;
+    ThreadFileCalls fileCalls;
     SystemClock clock;
     FakeCursorPosition cursor;
     CoreEventPump events;
@@ -31,10 +32,11 @@ struct DialogRig {
 
     DialogRig()
     {
-        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, clock, cursor, events,
-                                                programExit, styleSheets, desk.sleepInhibitor,
-                                                desk.launcher, desk.notifier, desk.monotonicClock},
-                                       settings, settingsDir.path());
+        form =
+            std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, clock, cursor,
+                                             events, programExit, styleSheets, desk.sleepInhibitor,
+                                             desk.launcher, desk.notifier, desk.monotonicClock},
+                                    settings, settingsDir.path());
         window = std::make_unique<MainWindow>(*form);
         dialogs.setOwner(window.get());
         window->show();

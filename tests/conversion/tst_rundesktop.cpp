@@ -123,6 +123,7 @@ class TestRunDesktop : public QObject
         Run run;
         run.input("a.flv");
         run.t->form->PushButton2_Click();
+        QTRY_VERIFY(run.t->child.running());
         QVERIFY(run.t->sleepInhibitor.held);
         QVERIFY(run.t->launcher.updates.last().progressVisible);
         run.t->form->Form_Unload();

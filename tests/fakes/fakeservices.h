@@ -3,6 +3,7 @@
 #include "fakechildprocess.h"
 #include "fakedesktopservices.h"
 #include "fakedialogs.h"
+#include "fakefilecalls.h"
 #include "fakeplatform.h"
 #include "platform/services.h"
 
@@ -11,6 +12,7 @@ struct FakeServices {
     FakeDialogs dialogs;
     FakeDesktop desktop;
     FakeChildProcess child;
+    FakeFileCalls fileCalls;
     FakeClock clock;
     FakeCursorPosition cursor;
     FakeEventPump events;
@@ -20,6 +22,7 @@ struct FakeServices {
     FakeLauncherProgress launcher;
     FakeNotifier notifier;
     FakeMonotonicClock monotonicClock;
-    Services services{dialogs,     desktop,     child,          clock,    cursor,   events,
-                      programExit, styleSheets, sleepInhibitor, launcher, notifier, monotonicClock};
+    Services services{dialogs,  desktop,  child,         fileCalls,   clock,
+                      cursor,   events,   programExit,   styleSheets, sleepInhibitor,
+                      launcher, notifier, monotonicClock};
 };

@@ -3,6 +3,7 @@
 #include "platform/posix/posixchildprocess.h"
 #include "platform/qt/coreeventpump.h"
 #include "platform/qt/systemclock.h"
+#include "platform/qt/threadfilecalls.h"
 #include "testform.h"
 
 #include <QDir>
@@ -157,11 +158,12 @@ class TestSampleClips : public QObject
         QFETCH(bool, avi);
         TestForm t;
         PosixChildProcess child;
+        ThreadFileCalls fileCalls;
         SystemClock clock;
         CoreEventPump events;
-        Services services{t.dialogs,        t.desktop,  child,         clock,
-                          t.cursor,         events,     t.programExit, t.styleSheets,
-                          t.sleepInhibitor, t.launcher, t.notifier,    t.monotonicClock};
+        Services services{t.dialogs,  t.desktop,  child,           fileCalls,     clock,
+                          t.cursor,   events,     t.programExit,   t.styleSheets, t.sleepInhibitor,
+                          t.launcher, t.notifier, t.monotonicClock};
         Form1 form(services, t.settings, QStringLiteral(QUORVANE_PROGRAM_DIR));
         form.samples().recordSamples();
         form.PushButton8_Click();

@@ -7,6 +7,7 @@
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
 #include "platform/qt/systemclock.h"
+#include "platform/qt/threadfilecalls.h"
 #include "realprogram.h"
 #include "reliability.h"
 
@@ -30,16 +31,26 @@ struct Window {
     FakeDialogs dialogs;
     FakeDesktop desktop; // the home page, one start in a hundred, opens nothing here
     PosixChildProcess child;
+    ThreadFileCalls fileCalls;
     SystemClock clock;
     QtCursorPosition cursor;
     CoreEventPump events;
     FakeProgramExit programExit;
     QtStyleSheetHost styleSheets;
     FakeDesktopServices desk;
-    Services services{dialogs,       desktop,       child,
-                      clock,         cursor,        events,
-                      programExit,   styleSheets,   desk.sleepInhibitor,
-                      desk.launcher, desk.notifier, desk.monotonicClock};
+    Services services{dialogs,
+                      desktop,
+                      child,
+                      fileCalls,
+                      clock,
+                      cursor,
+                      events,
+                      programExit,
+                      styleSheets,
+                      desk.sleepInhibitor,
+                      desk.launcher,
+                      desk.notifier,
+                      desk.monotonicClock};
     SettingsStore settings;
     Form1 form{services, settings, ProgramFolder};
     MainWindow window{form};
