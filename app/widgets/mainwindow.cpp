@@ -9,6 +9,7 @@
 #include "app/widgets/framestyle.h"
 #include "app/widgets/pointerimages.h"
 #include "app/widgets/textprogressbar.h"
+#include "app/widgets/titlebar.h"
 #include "app/widgets/windowfont.h"
 
 #include <QAccessibleWidget>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -337,8 +340,48 @@ void MainWindow::watchPointerMoves()
     }
 }
 
+bool MainWindow::toolkitDecorates() const
+{
+    // Asked on every paint: elsewhere than on Wayland, not even the margins are looked up.
+    const QString platform = QGuiApplication::platformName();
+    if (!windowHandle() || !platform.startsWith(QLatin1String("wayland")))
+        return false;
+    return WantsOwnTitleBar(platform, windowHandle()->frameMargins(), windowFlags());
+}
+
+void MainWindow::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    // Qt's Wayland decoration is made as the window is shown, before anything is drawn:
+    // replaced now, it never shows.
+    if (visible && !titleBar_ && toolkitDecorates())
+        useOwnTitleBar();
+}
+
+void MainWindow::useOwnTitleBar()
+{
+    if (titleBar_)
+        return;
+    const bool shown = isVisible();
+    titleBar_ = new TitleBar(this);
+    const QPoint below(0, titleBar_->height());
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != titleBar_)
+            child->move(child->pos() + below);
+    setFixedSize(ClientWidth, ClientHeight + below.y());
+    // Qt keeps the frameless hint only without the customize hint; the buttons' hints stay.
+    setWindowFlags((windowFlags() & ~Qt::CustomizeWindowHint) | Qt::FramelessWindowHint);
+    titleBar_->show();
+    if (shown)
+        show();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A compositor that settles the decoration only after the first show: the switch then
+    // waits for the paint to end.
+    if (watched == this && event->type() == QEvent::Paint && !titleBar_ && toolkitDecorates())
+        QTimer::singleShot(0, this, &MainWindow::useOwnTitleBar);
     if (event->type() == QEvent::MouseMove) {
         // A move the control does not take goes on to its parents; act only where it
         // arrives first, at the control under the pointer.

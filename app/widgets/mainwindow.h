@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TextProgressBar;
+class TitleBar;
 
 // The main window: lays out the controls, mirrors Form1's state and forwards the user's
 // actions to Form1's entry points. No logic lives here.
@@ -41,6 +42,11 @@ class MainWindow : public QWidget
     static int CaptionWidth(const QAbstractButton* button);
     // Grows a button or option whose caption does not fit its box.
     void fitCaptions();
+
+    // Shows the window's own title bar above the client area in place of the toolkit's
+    // decoration; the client area keeps its size and its controls their places in it.
+    void useOwnTitleBar();
+    void setVisible(bool visible) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +73,7 @@ class MainWindow : public QWidget
     void syncText1();
     void syncProgress();
     void applyColours();
+    bool toolkitDecorates() const;
 
     Form1& form_;
     FileView* listView1_ = nullptr;
@@ -86,6 +93,7 @@ class MainWindow : public QWidget
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
     FocusMark* focusMark_ = nullptr;
+    TitleBar* titleBar_ = nullptr;
 
     // Which cue each control gives; no value for controls that have none.
     QHash<const QWidget*, std::optional<CueElement>> cues_;

@@ -2,6 +2,9 @@
 """Runs Quorvane natively on Wayland (weston's headless compositor, QT_QPA_PLATFORM=wayland,
 no X display at all): it starts with nothing on stderr, queues the clips given on its command
 line, and converts them when "Start Converting" is pressed through the accessibility bus.
+Weston draws no decorations, so the window brings its own title bar: a minimize and a close
+button and no maximize (the fixed-size window cannot grow), out of the keyboard's way, and
+"Close" ends the program.
 
 Usage: wayland_native.py <path to quorvane>
 Exits 77 (skipped) when weston, Qt's Wayland plugin (qt6-wayland), ffmpeg, D-Bus, the AT-SPI
@@ -69,8 +72,26 @@ def is_video(path):
     return probe.returncode == 0 and probe.stdout.strip() == "video"
 
 
+def title_bar_faults(pyatspi, window):
+    """What is wrong with the window's own title bar: it offers Minimize and Close, once each,
+    and nothing that maximizes; its buttons take no keyboard focus."""
+    faults = []
+    buttons = [n for n in ds.walk(window) if n.getRoleName() == "push button"]
+    names = [b.name for b in buttons]
+    for wanted in ("Minimize", "Close"):
+        if names.count(wanted) != 1:
+            faults.append("the window offers %d %r buttons" % (names.count(wanted), wanted))
+    if any("maxim" in n.lower() for n in names):
+        faults.append("the window offers to maximize: %s" % names)
+    for b in buttons:
+        if b.name in ("Minimize", "Close") and b.getState().contains(pyatspi.STATE_FOCUSABLE):
+            faults.append("the title bar's %r takes the keyboard focus" % b.name)
+    return faults
+
+
 def inner(program):
     import pyatspi
+    from gi.repository import GLib
 
     launcher = ds.start_bus_launcher()
     failures = []
@@ -99,6 +120,7 @@ def inner(program):
                 started = f.read()
             if started:
                 failures.append("the start wrote on stderr: %r" % started.decode(errors="replace"))
+            failures += title_bar_faults(pyatspi, window)
 
             def act(node, *wanted):
                 action = node.queryAction()
@@ -140,6 +162,19 @@ def inner(program):
             if everything and everything != started:
                 failures.append("the run wrote on stderr: %r"
                                 % everything[len(started):].decode(errors="replace"))
+
+            try:
+                act(ds.find(window, "push button", "Close"), "press", "click")
+            except GLib.Error:
+                pass  # the program ends before it answers the press
+            try:
+                process.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                failures.append("pressing Close did not end the program")
+            else:
+                if process.returncode != 0:
+                    failures.append("pressing Close ended the program with %d"
+                                    % process.returncode)
         except AssertionError as error:
             failures.append(str(error))
         finally:
@@ -150,7 +185,8 @@ def inner(program):
         print("FAIL: " + f)
     if failures:
         return 1
-    print("PASS: native on Wayland, quiet on stderr, the command line's clips converted")
+    print("PASS: native on Wayland, quiet on stderr, the command line's clips converted, "
+          "its own title bar without maximize, closed by its Close button")
     return 0
 
 
