@@ -2,6 +2,7 @@
 #include "benchtree.h"
 #include "benchwindow.h"
 #include "measure.h"
+#include "queuetreeround.h"
 #include "stallmeter.h"
 
 #include "platform/posix/posixchildprocess.h"
@@ -37,24 +38,13 @@ int A11yBenchmark(const BenchOptions& options)
     std::vector<double> stalls;
     // The first round warms the caches and is not counted.
     for (int round = 0; round <= options.repeats; ++round) {
-        bench.click("PushButton7"); // Clear List
-        settle();
-        meter.start();
-        const double start = nowMs();
-        bench.click("PushButton3");
-        settle();
-        const double queued = nowMs() - start;
-        const double stall = meter.stop();
-        if (bench.form().queue().count() != BenchTree::FlvFiles ||
-            !bench.dialogs().messages.isEmpty()) {
-            std::fprintf(stderr, "a11y: %d rows queued, %d messages shown\n",
-                         bench.form().queue().count(), int(bench.dialogs().messages.size()));
+        const auto measured = QueueTreeRound::run(bench, meter, "a11y");
+        if (!measured)
             return 1;
-        }
         if (round == 0)
             continue;
-        queueMs.push_back(queued);
-        stalls.push_back(stall);
+        queueMs.push_back(measured->queuedMs);
+        stalls.push_back(measured->stallMs);
     }
     report(bridge ? "rows_50k_bridge_on_ms" : "rows_50k_bridge_off_ms", median(queueMs), "ms");
     report(bridge ? "ui_stall_bridge_on_ms" : "ui_stall_bridge_off_ms", median(stalls), "ms");

@@ -3,6 +3,7 @@
 #include "benchwindow.h"
 #include "childprocess.h"
 #include "measure.h"
+#include "queuetreeround.h"
 #include "stallmeter.h"
 
 #include "platform/posix/posixchildprocess.h"
@@ -36,27 +37,14 @@ int WalkBenchmark(const BenchOptions& options)
             std::fprintf(stderr, "walk: find failed\n");
             return 1;
         }
-        bench.click("PushButton7"); // Clear List
-        settle();
-
-        meter.start();
-        const double start = nowMs();
-        bench.click("PushButton3");
-        settle();
-        const double queued = nowMs() - start;
-        const double stall = meter.stop();
-
-        if (bench.form().queue().count() != BenchTree::FlvFiles ||
-            !bench.dialogs().messages.isEmpty()) {
-            std::fprintf(stderr, "walk: %d rows queued, %d messages shown\n",
-                         bench.form().queue().count(), int(bench.dialogs().messages.size()));
+        const auto measured = QueueTreeRound::run(bench, meter, "walk");
+        if (!measured)
             return 1;
-        }
         if (round == 0)
             continue;
         findMs.push_back(found);
-        queueMs.push_back(queued);
-        stalls.push_back(stall);
+        queueMs.push_back(measured->queuedMs);
+        stalls.push_back(measured->stallMs);
     }
     report("walk_find_ms", median(findMs), "ms");
     report("walk_queue_ms", median(queueMs), "ms");

@@ -22,16 +22,15 @@ pyatspi, python3-dbusmock or ffmpeg are missing.
 import ctypes
 import json
 import os
-import random
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-SKIP = 77
-BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import realprogram as rp  # noqa: E402
+
 APP_URI = "application://quorvane.desktop"
 MOCK = "org.freedesktop.DBus.Mock"
 PORTAL = "org.freedesktop.portal.Desktop"
@@ -54,35 +53,6 @@ BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
 """
 
 
-def skip(reason):
-    print("SKIP: " + reason)
-    sys.exit(SKIP)
-
-
-def end_group(process):
-    """Ends a process we started in its own session, with everything it started."""
-    if process is None or process.poll() is not None:
-        return
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-        process.wait(timeout=5)
-    except (ProcessLookupError, subprocess.TimeoutExpired):
-        try:
-            os.killpg(process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-
-
-def wait_for(what, probe, seconds=30, step=0.1):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(step)
-    raise AssertionError("timed out waiting for " + what)
-
-
 class Processes:
     """Every process the test starts, ended in reverse order."""
 
@@ -96,34 +66,20 @@ class Processes:
         self.started.append(process)
         return process
 
+    def add(self, process):
+        """Takes a process started elsewhere (in a session of its own) into the list."""
+        self.started.append(process)
+        return process
+
     def end(self, process):
-        end_group(process)
+        rp.end_group(process)
         if process in self.started:
             self.started.remove(process)
 
     def end_all(self):
         for process in reversed(self.started):
-            end_group(process)
+            rp.end_group(process)
         self.started = []
-
-
-def start_xvfb(processes):
-    for _ in range(10):
-        number = random.randint(100, 999)
-        if os.path.exists("/tmp/.X%d-lock" % number) or \
-                os.path.exists("/tmp/.X11-unix/X%d" % number):
-            continue
-        read_end, write_end = os.pipe()
-        xvfb = processes.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end),
-                                "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
-                               pass_fds=[write_end])
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()  # written once the server takes connections
-        if display:
-            return ":" + display
-        processes.end(xvfb)
-    skip("Xvfb did not start")
 
 
 def start_bus(processes, folder):
@@ -146,11 +102,7 @@ def start_bus(processes, folder):
 def make_inputs(folder):
     """Two FLV files of SECONDS_PER_FILE seconds each (one made, one copied)."""
     first = os.path.join(folder, "first.flv")
-    subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-                    "testsrc=duration=%d:size=640x480:rate=25" % SECONDS_PER_FILE,
-                    "-f", "lavfi", "-i", "sine=duration=%d" % SECONDS_PER_FILE, "-shortest",
-                    "-c:v", "flv1", "-c:a", "adpcm_swf", "-ar", "22050", first],
-                   check=True, timeout=240)
+    rp.make_clip(first, SECONDS_PER_FILE, "640x480", timeout=240)
     second = os.path.join(folder, "second.flv")
     shutil.copyfile(first, second)
     return [first, second]
@@ -243,9 +195,10 @@ class Desktop:
             self.processes.start([sys.executable, "-m", "dbusmock", "--template",
                                   "notification_daemon"], env=env),
         ]
-        wait_for("logind's mock", lambda: self.system.name_has_owner("org.freedesktop.login1"))
-        wait_for("the notification server's mock",
-                 lambda: self.session.name_has_owner("org.freedesktop.Notifications"))
+        rp.wait_for("logind's mock",
+                    lambda: self.system.name_has_owner("org.freedesktop.login1"))
+        rp.wait_for("the notification server's mock",
+                    lambda: self.session.name_has_owner("org.freedesktop.Notifications"))
 
     def start_portal(self):
         """A desktop portal whose Inhibit makes a request object that Close ends."""
@@ -253,7 +206,7 @@ class Desktop:
         self.mocks.append(self.processes.start(
             [sys.executable, "-m", "dbusmock", PORTAL, PORTAL_PATH, PORTAL_INHIBIT],
             env=env))
-        wait_for("the portal's mock", lambda: self.session.name_has_owner(PORTAL))
+        rp.wait_for("the portal's mock", lambda: self.session.name_has_owner(PORTAL))
         self.portal().AddMethod(
             PORTAL_INHIBIT, "Inhibit", "sua{sv}", "o",
             "path = '%s/request/1_1/' + args[2]['handle_token']\n"
@@ -327,31 +280,12 @@ class Window:
         self.pyatspi = pyatspi
         self.process = process
         self.display = display
-        self.app = wait_for("Quorvane on the accessibility bus", self.find_app)
-        self.frame = wait_for("the main window", self.find_frame)
-        self.xid = int(wait_for("the main window's X id", self.find_xid).split()[0])
-
-    def find_app(self):
-        if self.process.poll() is not None:
-            raise AssertionError("Quorvane ended early with %d" % self.process.returncode)
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            # An earlier Quorvane may linger on the bus a while after its end.
-            if app is not None and app.name.lower() == "quorvane" and app.childCount and \
-                    app.get_process_id() == self.process.pid:
-                return app
-        return None
+        self.app, self.frame = rp.find_window(pyatspi, process)
+        self.xid = int(rp.wait_for("the main window's X id", self.find_xid).split()[0])
 
     def windows(self):
         return [w for w in (self.app.getChildAtIndex(i) for i in range(self.app.childCount))
                 if w is not None]
-
-    def find_frame(self):
-        for w in self.windows():
-            if w.getRoleName() == "frame" and w.name == "Quorvane":
-                return w
-        return None
 
     def find_xid(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
@@ -359,43 +293,23 @@ class Window:
                                env=dict(os.environ, DISPLAY=self.display))
         return found.stdout.strip()
 
-    def walk(self, node):
-        yield node
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is not None:
-                yield from self.walk(child)
-
-    def press(self, node):
-        action = node.queryAction()
-        names = [action.getName(i).lower() for i in range(action.nActions)]
-        for wanted in ("press", "click"):
-            if wanted in names:
-                action.doAction(names.index(wanted))
-                return
-        raise AssertionError("%r cannot be pressed: %s" % (node.name, names))
-
     def start(self):
-        buttons = [n for n in self.walk(self.frame)
-                   if n.getRoleName() == "push button" and n.name == "Start Converting"]
-        if len(buttons) != 1:
-            raise AssertionError("found %d 'Start Converting' buttons" % len(buttons))
-        self.press(buttons[0])
+        rp.act(rp.find(self.frame, "push button", "Start Converting"), "press", "click")
 
     def closing_message(self, seconds=120):
         """Waits for the closing message; returns its text, leaving it open."""
-        dialog = wait_for("the closing message", lambda: next(
+        dialog = rp.wait_for("the closing message", lambda: next(
             (w for w in self.windows() if w.name != "Quorvane" or w.getRoleName() != "frame"),
             None), seconds)
-        texts = [n.name for n in self.walk(dialog) if n.getRoleName() == "label" and n.name]
+        texts = [n.name for n in rp.walk(dialog) if n.getRoleName() == "label" and n.name]
         return dialog, " ".join(texts)
 
     def answer(self, dialog):
-        buttons = [n for n in self.walk(dialog) if n.getRoleName() == "push button"]
+        buttons = [n for n in rp.walk(dialog) if n.getRoleName() == "push button"]
         if len(buttons) != 1:
             raise AssertionError("the message has %d buttons" % len(buttons))
-        self.press(buttons[0])
-        wait_for("the message to close", lambda: len(self.windows()) == 1, 10)
+        rp.act(buttons[0], "press", "click")
+        rp.wait_for("the message to close", lambda: len(self.windows()) == 1, 10)
 
     def active(self):
         return self.frame.getState().contains(self.pyatspi.STATE_ACTIVE)
@@ -488,13 +402,13 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
     window = Window(pyatspi, quorvane, display)
     other = processes.start(["xmessage", "-name", "other", "-geometry", "+300+300",
                              "another window"], env=env)
-    other_xid = wait_for("the other window", lambda: subprocess.run(
+    other_xid = rp.wait_for("the other window", lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--classname", "^other$"], capture_output=True,
         text=True, env=env).stdout.strip()).split()[0]
 
     def run_elsewhere():
         window.focus(other_xid)
-        wait_for("Quorvane's window to be inactive", lambda: not window.active(), 10)
+        rp.wait_for("Quorvane's window to be inactive", lambda: not window.active(), 10)
         desktop.clear_notifications()
         mark = launcher.mark()
         started = time.monotonic()
@@ -525,16 +439,16 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
         # The notification's default action brings the window forward. Without a window
         # manager the server may refuse it the focus; the stacking order shows the raise.
         window.xdotool("windowraise", other_xid)
-        wait_for("the other window on top", lambda: window.stacking().index(int(other_xid)) <
-                 window.stacking().index(window.xid), 10)
+        rp.wait_for("the other window on top", lambda: window.stacking().index(int(other_xid)) <
+                    window.stacking().index(window.xid), 10)
         desktop.invoke_default_action(1)
-        wait_for("the window to come forward", lambda: window.stacking().index(window.xid) <
-                 window.stacking().index(int(other_xid)), 10)
+        rp.wait_for("the window to come forward", lambda: window.stacking().index(window.xid) <
+                    window.stacking().index(int(other_xid)), 10)
     checks.step("a run while another window has the focus", run_elsewhere)
 
     def run_active():
         window.focus()
-        wait_for("Quorvane's window to be active", window.active, 10)
+        rp.wait_for("Quorvane's window to be active", window.active, 10)
         desktop.clear_notifications()
         window.start()
         counts, _, dialog, _ = watch_run(desktop, window)
@@ -548,9 +462,9 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
     def escape():
         window.focus()
         window.start()
-        wait_for("the inhibitor", lambda: len(desktop.inhibitors()) == 1, 30)
+        rp.wait_for("the inhibitor", lambda: len(desktop.inhibitors()) == 1, 30)
         window.xdotool("key", "--window", str(window.xid), "Escape")
-        wait_for("the inhibitor to go after Escape", lambda: desktop.inhibitors() == [], 5)
+        rp.wait_for("the inhibitor to go after Escape", lambda: desktop.inhibitors() == [], 5)
         dialog, text = window.closing_message(30)
         check(text.startswith("Stopped."), "the closing message: %r" % text)
         check(desktop.inhibitors() == [], "no inhibitor after Escape")
@@ -561,10 +475,10 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
 
     def close():
         window.start()
-        wait_for("the inhibitor", lambda: len(desktop.inhibitors()) == 1, 30)
+        rp.wait_for("the inhibitor", lambda: len(desktop.inhibitors()) == 1, 30)
         send_window_close(display, window.xid)
         quorvane.wait(10)
-        wait_for("the inhibitor to go with the window", lambda: desktop.inhibitors() == [], 5)
+        rp.wait_for("the inhibitor to go with the window", lambda: desktop.inhibitors() == [], 5)
     checks.step("closing the window during a run", close)
     processes.end(quorvane)
     processes.end(other)
@@ -605,36 +519,29 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
 
 
 def main(program):
-    for tool in ("Xvfb", "dbus-daemon", "xdotool", "xmessage", "xwininfo", "ffmpeg", "ffprobe"):
-        if shutil.which(tool) is None:
-            skip(tool + " is not installed (apt-get install xvfb dbus-daemon xdotool x11-utils"
-                 " ffmpeg)")
-    if not any(os.access(p, os.X_OK) for p in BUS_LAUNCHERS):
-        skip("at-spi-bus-launcher is not installed (apt-get install at-spi2-core)")
+    rp.need_tools(["Xvfb", "dbus-daemon", "xdotool", "xmessage", "xwininfo", "ffmpeg", "ffprobe"],
+                  "xvfb dbus-daemon xdotool x11-utils ffmpeg")
     try:
         import dbus  # noqa: F401
         import dbusmock  # noqa: F401
         from gi.repository import GLib  # noqa: F401
     except ImportError as error:
-        skip("%s (apt-get install python3-dbusmock)" % error)
-    try:
-        import pyatspi  # noqa: F401  (only checks it is there: it reads the bus on import)
-    except ImportError:
-        skip("pyatspi is not installed (apt-get install python3-pyatspi)")
+        rp.skip("%s (apt-get install python3-dbusmock)" % error)
+    # Private buses of its own, not dbus-run-session's.
+    rp.need_accessibility(session_bus=False)
 
     processes = Processes()
     checks = Checks()
     with tempfile.TemporaryDirectory() as work:
         try:
             inputs = make_inputs(work)
-            display = start_xvfb(processes)
+            xvfb, display = rp.start_xvfb()
+            processes.add(xvfb)
             session = start_bus(processes, os.path.join(work, "session"))
             system = start_bus(processes, os.path.join(work, "system"))
             os.environ.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=session,
                               DBUS_SYSTEM_BUS_ADDRESS=system)
-            launcher_path = next(p for p in BUS_LAUNCHERS if os.access(p, os.X_OK))
-            processes.start([launcher_path, "--launch-immediately"])
-            time.sleep(1)
+            processes.add(rp.start_bus_launcher())
             import pyatspi
 
             config = os.path.join(work, "config")
@@ -652,7 +559,7 @@ def main(program):
                             stdout=None, stderr=None)
             launcher = Launcher(entries)
             with open(entries) as f:
-                wait_for("the launcher listener", lambda: f.read(), 10)
+                rp.wait_for("the launcher listener", lambda: f.read(), 10)
 
             desktop = Desktop(processes, session, system)
             scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, display,

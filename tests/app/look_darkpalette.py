@@ -18,7 +18,8 @@ import sys
 import tempfile
 import time
 
-import desktopsession as ds
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import realprogram as rp  # noqa: E402
 
 BREEZE_DARK = """[General]
 ColorScheme=BreezeDark
@@ -53,18 +54,62 @@ MINIMUM = 4.5
 
 
 def outer(program):
-    for tool in ("import", "convert"):
-        if shutil.which(tool) is None:
-            ds.skip("ImageMagick's %s is not installed (apt-get install imagemagick)" % tool)
-    ds.need_accessibility_bus()
-    xvfb, display = ds.start_xvfb()
-    try:
-        env = dict(os.environ, DISPLAY=display)
-        inner = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                                "--inner", program], env=env, timeout=170)
-        return inner.returncode
-    finally:
-        ds.end_group(xvfb)
+    rp.need_tools(["import", "convert"], "imagemagick")
+    rp.need_accessibility()
+    return rp.on_private_display(__file__, program, 170)
+
+
+def screenshot(display, path):
+    """The whole screen of an X display, as a PNG file."""
+    subprocess.run(["import", "-display", display, "-window", "root", path], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def pixels(png, x, y, w, h):
+    """The RGB pixels of a rectangle of a PNG file, row by row, as (r, g, b) tuples."""
+    raw = subprocess.run(["convert", png, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                          "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+    return [tuple(raw[i:i + 3]) for i in range(0, len(raw) - 2, 3)]
+
+
+def luminance(rgb):
+    def channel(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def text_contrast(pixel_list, background_list=None):
+    """(background, text colour, contrast, ink pixels) of a rectangle that holds text and
+    nothing else. The background is the commonest colour, or, for a shaded background, every
+    colour of background_list (pixels from beside the text); the text is the colour that at
+    least four pixels have (the cores of the glyphs; anti-aliased edges lie between) with
+    the highest contrast to the nearest background colour. Ink pixels: those that differ
+    visibly from every background colour."""
+    counts = {}
+    for p in pixel_list:
+        counts[p] = counts.get(p, 0) + 1
+    if background_list:
+        backgrounds = set(background_list)
+    else:
+        backgrounds = {max(counts, key=counts.get)}
+
+    def worst(c):
+        return min(contrast(c, b) for b in backgrounds)
+    candidates = [c for c, n in counts.items() if n >= 4 and c not in backgrounds]
+    ink = sum(n for c, n in counts.items() if worst(c) >= 1.5)
+    background = max(backgrounds, key=lambda b: counts.get(b, 0))
+    if not candidates:
+        return background, background, 1.0, ink
+    text = max(candidates, key=worst)
+    nearest = min(backgrounds, key=lambda b: contrast(text, b))
+    return nearest, text, worst(text), ink
 
 
 def regions(pyatspi, window):
@@ -75,21 +120,21 @@ def regions(pyatspi, window):
         return e.x, e.y, e.width, e.height
 
     found = {}
-    table = ds.file_list(window).queryTable()
+    table = rp.file_list(window).queryTable()
     x, y, w, h = extents(table.getAccessibleAt(0, 0))
     found["the list's first file name"] = (x + 1, y + 1, w - 2, h - 2), None
     # Inside the box's border and padding.
-    x, y, w, h = extents(ds.find(window, "text", "Output folder"))
+    x, y, w, h = extents(rp.find(window, "text", "Output folder"))
     found["the output folder"] = (x + 5, y + 5, w - 10, h - 10), None
     # The title sits at the frame's top left: a slice of its letters, clear of the frame line.
     for title in ("Output Options", "Save Option"):
-        x, y, w, h = extents(ds.find(window, "panel", title))
+        x, y, w, h = extents(rp.find(window, "panel", title))
         found["the frame title %r" % title] = (x + 16, y + 2, 40, 10), None
     # A caption in the middle of a button, and one beside its option's circle.
-    x, y, w, h = extents(ds.find(window, "push button", "Start Converting"))
+    x, y, w, h = extents(rp.find(window, "push button", "Start Converting"))
     found["the button 'Start Converting'"] = ((x + w // 2 - 40, y + h // 2 - 5, 80, 10),
                                               (x + 6, y + h // 2 - 5, 6, 10))
-    x, y, w, h = extents(ds.find(window, "radio button", "Convert To MPEG"))
+    x, y, w, h = extents(rp.find(window, "radio button", "Convert To MPEG"))
     found["the option 'Convert To MPEG'"] = (x + 24, y + h // 2 - 5, 60, 10), None
     return found
 
@@ -98,17 +143,17 @@ def check_variant(pyatspi, name, program, env, clips, shots, failures):
     process = subprocess.Popen([program, clips], env=env, start_new_session=True,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        app, window = ds.find_window(pyatspi, process)
-        table = ds.file_list(window).queryTable()
-        ds.wait_for("the files from the command line in the list", lambda: table.nRows >= 2)
+        app, window = rp.find_window(pyatspi, process)
+        table = rp.file_list(window).queryTable()
+        rp.wait_for("the files from the command line in the list", lambda: table.nRows >= 2)
         time.sleep(1)  # the list repaints after the rows arrive
         shot = os.path.join(shots, "darkpalette-%s.png" % name.replace(" ", "-"))
-        ds.screenshot(os.environ["DISPLAY"], shot)
+        screenshot(os.environ["DISPLAY"], shot)
         found = regions(pyatspi, window)
         e = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         for what, (rect, beside) in found.items():
-            background, text, ratio, ink = ds.text_contrast(
-                ds.pixels(shot, *rect), ds.pixels(shot, *beside) if beside else None)
+            background, text, ratio, ink = text_contrast(
+                pixels(shot, *rect), pixels(shot, *beside) if beside else None)
             print("%s, %s: text %s on %s, %.1f:1" % (name, what, text, background, ratio))
             if ink < 15:
                 failures.append("%s: no text shows in %s" % (name, what))
@@ -117,13 +162,13 @@ def check_variant(pyatspi, name, program, env, clips, shots, failures):
                                 % (name, what, ratio, text, background, MINIMUM))
         return shot, (e.x, e.y, e.width, e.height)
     finally:
-        ds.end_group(process)
+        rp.end_group(process)
 
 
 def inner(program):
     import pyatspi
 
-    launcher = ds.start_bus_launcher()
+    launcher = rp.start_bus_launcher()
     failures = []
     with tempfile.TemporaryDirectory() as home:
         try:
@@ -153,8 +198,8 @@ def inner(program):
                                                shots, failures)
             # With the skin the window takes the palette's button face: dark here, or the
             # palette never reached the program and nothing above was tested.
-            face = ds.pixels(shot, x + w - 4, y + h - 4, 2, 2)[0]
-            if ds.luminance(face) > 0.1:
+            face = pixels(shot, x + w - 4, y + h - 4, 2, 2)[0]
+            if luminance(face) > 0.1:
                 failures.append("the dark palette is not in effect: the window is %s" % (face,))
 
             bare = os.path.join(home, "bare")
@@ -165,7 +210,7 @@ def inner(program):
         except AssertionError as error:
             failures.append(str(error))
         finally:
-            ds.end_group(launcher)
+            rp.end_group(launcher)
 
     for f in failures:
         print("FAIL: " + f)
@@ -177,9 +222,4 @@ def inner(program):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "--inner":
-        sys.exit(inner(sys.argv[2]))
-    if len(sys.argv) != 2:
-        print(__doc__)
-        sys.exit(2)
-    sys.exit(outer(sys.argv[1]))
+    rp.main(outer, inner)

@@ -13,24 +13,21 @@ bus or pyatspi are missing.
 
 import glob
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-import desktopsession as ds
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import realprogram as rp  # noqa: E402
 
 
 def outer(program):
-    if shutil.which("weston") is None:
-        ds.skip("weston is not installed (apt-get install weston)")
+    rp.need_tools(["weston"], "weston")
     if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-*.so"):
-        ds.skip("Qt's Wayland plugin is not installed (apt-get install qt6-wayland)")
-    for tool in ("ffmpeg", "ffprobe"):
-        if shutil.which(tool) is None:
-            ds.skip("%s is not installed (apt-get install ffmpeg)" % tool)
-    ds.need_accessibility_bus()
+        rp.skip("Qt's Wayland plugin is not installed (apt-get install qt6-wayland)")
+    rp.need_tools(["ffmpeg", "ffprobe"], "ffmpeg")
+    rp.need_accessibility()
 
     with tempfile.TemporaryDirectory() as runtime:
         os.chmod(runtime, 0o700)
@@ -44,25 +41,15 @@ def outer(program):
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             try:
-                ds.wait_for("weston's socket",
+                rp.wait_for("weston's socket",
                             lambda: weston.poll() is None
                             and os.path.exists(os.path.join(runtime, socket)), 20)
             except AssertionError:
-                ds.skip("weston's headless backend did not start")
+                rp.skip("weston's headless backend did not start")
             env["WAYLAND_DISPLAY"] = socket
-            inner = subprocess.run(["dbus-run-session", "--", sys.executable,
-                                    os.path.abspath(__file__), "--inner", program],
-                                   env=env, timeout=170)
-            return inner.returncode
+            return rp.run_inner(__file__, program, env, 170)
         finally:
-            ds.end_group(weston)
-
-
-def make_clip(path):
-    subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-y",
-                    "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1",
-                    "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=1",
-                    "-c:v", "flv", "-c:a", "libmp3lame", "-ac", "1", path], check=True)
+            rp.end_group(weston)
 
 
 def is_video(path):
@@ -93,7 +80,7 @@ def inner(program):
     import pyatspi
     from gi.repository import GLib
 
-    launcher = ds.start_bus_launcher()
+    launcher = rp.start_bus_launcher()
     failures = []
     process = None
     with tempfile.TemporaryDirectory() as home:
@@ -102,7 +89,8 @@ def inner(program):
             os.makedirs(clips)
             names = ["first clip", "second clip"]
             for n in names:
-                make_clip(os.path.join(clips, n + ".flv"))
+                rp.make_clip(os.path.join(clips, n + ".flv"), 1, "160x120", rate=10,
+                             audio="libmp3lame")
             errors_path = os.path.join(home, "stderr.txt")
             env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home,
@@ -111,9 +99,9 @@ def inner(program):
             with open(errors_path, "wb") as errors:
                 process = subprocess.Popen([program, clips], env=env, start_new_session=True,
                                            stdout=subprocess.DEVNULL, stderr=errors)
-            app, window = ds.find_window(pyatspi, process)
-            table = ds.file_list(window).queryTable()
-            ds.wait_for("the clips from the command line in the list",
+            app, window = rp.find_window(pyatspi, process)
+            table = rp.file_list(window).queryTable()
+            rp.wait_for("the clips from the command line in the list",
                         lambda: table.nRows == len(names))
             time.sleep(0.5)
             with open(errors_path, "rb") as f:
@@ -122,20 +110,11 @@ def inner(program):
                 failures.append("the start wrote on stderr: %r" % started.decode(errors="replace"))
             failures += title_bar_faults(pyatspi, window)
 
-            def act(node, *wanted):
-                action = node.queryAction()
-                have = [action.getName(i).lower() for i in range(action.nActions)]
-                for w in wanted:
-                    if w in have:
-                        action.doAction(have.index(w))
-                        return
-                raise AssertionError("%r offers none of %s" % (node.name, wanted))
-
-            option = ds.find(window, "radio button", "Save results in folder of original file")
-            act(option, "toggle", "press", "click")
-            ds.wait_for("the save option to be selected",
+            option = rp.find(window, "radio button", "Save results in folder of original file")
+            rp.act(option, "toggle", "press", "click")
+            rp.wait_for("the save option to be selected",
                         lambda: option.getState().contains(pyatspi.STATE_CHECKED), 10)
-            act(ds.find(window, "push button", "Start Converting"), "press", "click")
+            rp.act(rp.find(window, "push button", "Start Converting"), "press", "click")
 
             def closing_message():
                 for i in range(app.childCount):
@@ -144,15 +123,15 @@ def inner(program):
                                               and w.name == "Quorvane"):
                         return w
                 return None
-            box = ds.wait_for("the closing message", closing_message, 120)
-            texts = [n.name for n in ds.walk(box)]
-            texts += [n.queryText().getText(0, -1) for n in ds.walk(box)
+            box = rp.wait_for("the closing message", closing_message, 120)
+            texts = [n.name for n in rp.walk(box)]
+            texts += [n.queryText().getText(0, -1) for n in rp.walk(box)
                       if n.getRoleName() == "label" and "Text" in n.get_interfaces()]
             if not any(t.startswith("Done.") for t in texts):
                 failures.append("the closing message is not 'Done.': %s" % texts)
-            ok = [n for n in ds.walk(box) if n.getRoleName() == "push button"]
+            ok = [n for n in rp.walk(box) if n.getRoleName() == "push button"]
             if ok:
-                act(ok[0], "press", "click")
+                rp.act(ok[0], "press", "click")
             for n in names:
                 out = os.path.join(clips, n + ".mpg")
                 if not is_video(out):
@@ -178,8 +157,8 @@ def inner(program):
         except AssertionError as error:
             failures.append(str(error))
         finally:
-            ds.end_group(process)
-            ds.end_group(launcher)
+            rp.end_group(process)
+            rp.end_group(launcher)
 
     for f in failures:
         print("FAIL: " + f)
@@ -191,9 +170,4 @@ def inner(program):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "--inner":
-        sys.exit(inner(sys.argv[2]))
-    if len(sys.argv) != 2:
-        print(__doc__)
-        sys.exit(2)
-    sys.exit(outer(sys.argv[1]))
+    rp.main(outer, inner)

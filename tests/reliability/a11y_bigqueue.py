@@ -8,22 +8,46 @@ Exits 77 (skipped) when Xvfb, dbus-run-session, the AT-SPI bus launcher or pyats
 """
 
 import os
+import signal
+import subprocess
 import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from realwindow import (LIST_ROLES, Session, end_group, main, start_bus_launcher,  # noqa: E402
-                        start_listener, wait_for, walk)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import realprogram as rp  # noqa: E402
 
 FOLDERS = 100
 PER_FOLDER = 500
 
 
+def outer(program):
+    rp.need_tools(["ffmpeg"], "ffmpeg")
+    rp.need_accessibility()
+    return rp.on_private_display(__file__, program, 540)
+
+
+def listen():
+    """Plays a screen reader's part: registers for the object, window and focus events (Qt
+    sends its bridge's events only to listeners) and takes them until it is ended."""
+    import pyatspi
+    pyatspi.Registry.registerEventListener(lambda event: None, "object:", "window:", "focus:")
+    signal.signal(signal.SIGTERM, lambda *_: pyatspi.Registry.stop())
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
+def start_listener():
+    listener = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--listen"],
+                                start_new_session=True, stdout=subprocess.PIPE)
+    listener.stdout.readline()
+    return listener
+
+
 def inner(program):
     import pyatspi
 
-    launcher = start_bus_launcher()
+    launcher = rp.start_bus_launcher()
     listener = start_listener()
     session = None
     failures = []
@@ -38,30 +62,29 @@ def inner(program):
             out = os.path.join(root, "out")
             os.mkdir(out)
             began = time.monotonic()
-            session = Session(pyatspi, program, os.path.join(root, "home"), out, [tree])
+            session = rp.Session(pyatspi, program, os.path.join(root, "home"), out, [tree])
             print("NOTE: the window was up %.1f s after the start" % (time.monotonic() - began))
-            table_node = [n for n in walk(session.window)
-                          if n.name == "FLV File(s)" and n.getRoleName() in LIST_ROLES][0]
-            table = table_node.queryTable()
+            table = rp.file_list(session.window).queryTable()
             wanted = FOLDERS * PER_FOLDER
             started = time.monotonic()
-            wait_for("%d rows" % wanted, lambda: table.nRows == wanted, 300)
+            rp.wait_for("%d rows" % wanted, lambda: table.nRows == wanted, 300)
             print("NOTE: the reader saw %d rows %.1f s after the window was up"
                   % (wanted, time.monotonic() - started))
             last = table.getAccessibleAt(wanted - 1, 0)
-            expected = os.path.join(tree, "f%03d" % (FOLDERS - 1), "clip%03d.flv" % (PER_FOLDER - 1))
+            expected = os.path.join(tree, "f%03d" % (FOLDERS - 1),
+                                    "clip%03d.flv" % (PER_FOLDER - 1))
             if last is None or last.name != expected:
                 failures.append("the last row reads %r, not %r"
                                 % (None if last is None else last.name, expected))
             session.press("Clear List")
-            wait_for("the list to be empty", lambda: table.nRows == 0, 60)
+            rp.wait_for("the list to be empty", lambda: table.nRows == 0, 60)
         except AssertionError as error:
             failures.append(str(error))
         finally:
             if session is not None:
                 session.end()
-            end_group(listener)
-            end_group(launcher)
+            rp.end_group(listener)
+            rp.end_group(launcher)
     for f in failures:
         print("FAIL: " + f)
     if failures:
@@ -71,4 +94,7 @@ def inner(program):
 
 
 if __name__ == "__main__":
-    main(inner, __file__)
+    if sys.argv[1:] == ["--listen"]:
+        listen()
+    else:
+        rp.main(outer, inner)

@@ -16,6 +16,7 @@ Exits 77 (skipped) when Xvfb, dbus-run-session, the AT-SPI bus launcher or pyats
 """
 
 import fcntl
+import hashlib
 import os
 import signal
 import subprocess
@@ -23,16 +24,48 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from realwindow import (PREFIX, Session, converters_writing_to, end_group,  # noqa: E402
-                        main, make_clip, sha256, start_bus_launcher, start_xvfb, temporaries,
-                        wait_for)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import realprogram as rp  # noqa: E402
+
+PREFIX = ".quorvane-"
+
+
+def outer(program):
+    rp.need_tools(["ffmpeg"], "ffmpeg")
+    rp.need_accessibility()
+    return rp.on_private_display(__file__, program, 540)
+
+
+def sha256(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+def temporaries(folder):
+    return sorted(n for n in os.listdir(folder) if n.startswith(PREFIX))
+
+
+def converters_writing_to(folder):
+    """Process ids of ffmpeg processes whose arguments name the folder."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                arguments = f.read().split(b"\0")
+        except OSError:
+            continue
+        if arguments and os.path.basename(arguments[0]) == b"ffmpeg" and \
+                any(a.startswith(os.fsencode(folder)) for a in arguments):
+            found.append(int(entry))
+    return found
 
 
 def inner(program):
     import pyatspi
 
-    launcher = start_bus_launcher()
+    launcher = rp.start_bus_launcher()
     failures = []
 
     def check(condition, message):
@@ -47,15 +80,15 @@ def inner(program):
             os.mkdir(inputs)
             long_clip = os.path.join(inputs, "long.flv")
             short_clip = os.path.join(inputs, "short.flv")
-            make_clip(long_clip, 60, "640x480")
-            make_clip(short_clip, 0.4, "160x120")
+            rp.make_clip(long_clip, 60, "640x480")
+            rp.make_clip(short_clip, 0.4, "160x120")
             sums = {p: sha256(p) for p in (long_clip, short_clip)}
 
             def start(name, queued, display=None):
                 home = os.path.join(root, name + "-home")
                 out = os.path.join(root, name + "-out")
                 os.makedirs(out, exist_ok=True)
-                session = Session(pyatspi, program, home, out, queued, display)
+                session = rp.Session(pyatspi, program, home, out, queued, display)
                 sessions.append(session)
                 return session, out
 
@@ -64,7 +97,7 @@ def inner(program):
                 def written():
                     names = temporaries(out)
                     return names and os.path.getsize(os.path.join(out, names[0])) > 0 and names
-                return wait_for("ffmpeg to write its temporary file", written, 60)
+                return rp.wait_for("ffmpeg to write its temporary file", written, 60)
 
             def ended_by(session, number, what):
                 try:
@@ -94,7 +127,7 @@ def inner(program):
             left = converting(out)
             session.process.kill()
             session.process.wait(timeout=30)
-            wait_for("ffmpeg to go with the program", lambda: not converters_writing_to(out), 10)
+            rp.wait_for("ffmpeg to go with the program", lambda: not converters_writing_to(out), 10)
             check(temporaries(out) == left, "SIGKILL: the temporary file stays: %s"
                   % temporaries(out))
             # A leftover-like file that a living process holds stays.
@@ -127,7 +160,7 @@ def inner(program):
             print("PASS: a right-to-left override is shown escaped", flush=True)
 
             # The display server goes away mid-file.
-            xvfb, display = start_xvfb()
+            xvfb, display = rp.start_xvfb(required=False)
             if xvfb is None:
                 print("NOTE: a second Xvfb did not start; the display case is not run")
             else:
@@ -145,7 +178,7 @@ def inner(program):
                     check(converters_writing_to(out) == [], "display lost: ffmpeg still runs")
                     print("PASS: the display lost mid-file", flush=True)
                 finally:
-                    end_group(xvfb)
+                    rp.end_group(xvfb)
 
             for path, digest in sums.items():
                 check(sha256(path) == digest, "%s is unchanged" % path)
@@ -155,7 +188,7 @@ def inner(program):
         finally:
             for session in sessions:
                 session.end()
-            end_group(launcher)
+            rp.end_group(launcher)
 
     if failures:
         return 1
@@ -164,4 +197,4 @@ def inner(program):
 
 
 if __name__ == "__main__":
-    main(inner, __file__)
+    rp.main(outer, inner)
