@@ -19,7 +19,6 @@ Exits 77 (skipped) when Xvfb, dbus-daemon, xdotool, xmessage, xwininfo, the AT-S
 pyatspi, python3-dbusmock or ffmpeg are missing.
 """
 
-import ctypes
 import json
 import os
 import shutil
@@ -112,41 +111,6 @@ def valid_mpeg(path):
     probe = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "format=format_name",
                             "-of", "default=nw=1:nk=1", path], capture_output=True, text=True)
     return probe.returncode == 0 and "mpeg" in probe.stdout
-
-
-def send_window_close(display, window):
-    """Asks the window to close as a window manager would (WM_DELETE_WINDOW)."""
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class Event(ctypes.Union):
-        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(Event)]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    connection = x11.XOpenDisplay(display.encode())
-    if not connection:
-        raise AssertionError("cannot open the display " + display)
-    event = Event()
-    event.client.type = 33  # ClientMessage
-    event.client.window = window
-    event.client.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
-    event.client.format = 32
-    event.client.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
-    x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
-    x11.XFlush(connection)
-    x11.XCloseDisplay(connection)
 
 
 def listen(out_path):
@@ -476,7 +440,7 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
     def close():
         window.start()
         rp.wait_for("the inhibitor", lambda: len(desktop.inhibitors()) == 1, 30)
-        send_window_close(display, window.xid)
+        rp.send_window_close(display, window.xid)
         quorvane.wait(10)
         rp.wait_for("the inhibitor to go with the window", lambda: desktop.inhibitors() == [], 5)
     checks.step("closing the window during a run", close)

@@ -11,6 +11,7 @@ Exits 77 (skipped) when not root, or when /dev/fuse, fusefat, Xvfb, xdotool, dbu
 the AT-SPI bus launcher or pyatspi are missing.
 """
 
+import hashlib
 import os
 import shutil
 import signal
@@ -20,9 +21,19 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from realwindow import (LIST_ROLES, Session, end_group, main, make_clip, sha256,  # noqa: E402
-                        skip, start_bus_launcher, temporaries, wait_for, walk)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import realprogram as rp  # noqa: E402
+
+
+def outer(program):
+    rp.need_tools(["ffmpeg", "xdotool"], "ffmpeg xdotool")
+    rp.need_accessibility()
+    return rp.on_private_display(__file__, program, 270)
+
+
+def sha256(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
 
 
 def empty_fat_image():
@@ -88,13 +99,6 @@ def x_window_of(pid, display):
     return int(ids[0]) if ids else None
 
 
-def close_window(display, window):
-    """Asks the window to close as a window manager does (WM_DELETE_WINDOW)."""
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
-    from desktop_run import send_window_close
-    send_window_close(display, window)
-
-
 def dialogs(session):
     found = []
     for i in range(session.app.childCount):
@@ -107,25 +111,23 @@ def dialogs(session):
 def dismiss_message(session):
     """Presses the closing message's one button, and waits until the message has gone."""
     for w in dialogs(session):
-        buttons = [n for n in walk(w) if n.getRoleName() == "push button"]
+        buttons = [n for n in rp.walk(w) if n.getRoleName() == "push button"]
         if len(buttons) != 1:
             raise AssertionError("the message has buttons %r" % [b.name for b in buttons])
-        action = buttons[0].queryAction()
-        names = [action.getName(i).lower() for i in range(action.nActions)]
-        action.doAction(names.index("press") if "press" in names else 0)
-    wait_for("the message to go", lambda: not dialogs(session), 10)
+        rp.act(buttons[0], "press")
+    rp.wait_for("the message to go", lambda: not dialogs(session), 10)
 
 
 def inner(program):
     import pyatspi
 
     if os.geteuid() != 0 or not os.access("/dev/fuse", os.R_OK | os.W_OK):
-        skip("needs root and /dev/fuse to mount a FUSE file system")
+        rp.skip("needs root and /dev/fuse to mount a FUSE file system")
     for tool in ("fusefat", "fusermount", "xdotool"):
         if shutil.which(tool) is None:
-            skip("%s is not installed (apt-get install fusefat fuse3 xdotool)" % tool)
+            rp.skip("%s is not installed (apt-get install fusefat fuse3 xdotool)" % tool)
     display = os.environ["DISPLAY"]
-    launcher = start_bus_launcher()
+    launcher = rp.start_bus_launcher()
     session = None
     daemon = None
     failures = []
@@ -142,23 +144,22 @@ def inner(program):
             result = subprocess.run(["fusefat", "-o", "rw+", image, mount], capture_output=True,
                                     text=True, timeout=30)
             if result.returncode != 0:
-                skip("fusefat cannot mount here: " + result.stderr.strip())
+                rp.skip("fusefat cannot mount here: " + result.stderr.strip())
             mounted = True
             daemon = daemon_of(image)
             if daemon is None:
                 raise AssertionError("fusefat's process was not found")
             clip = os.path.join(root, "clip.flv")
-            make_clip(clip, 1, "160x120")
+            rp.make_clip(clip, 1, "160x120")
             shutil.copyfile(clip, os.path.join(mount, "clip.flv"))
             before = sha256(os.path.join(mount, "clip.flv"))
             os.mkdir(out)
 
-            session = Session(pyatspi, program, os.path.join(root, "home"), out,
+            session = rp.Session(pyatspi, program, os.path.join(root, "home"), out,
                               [os.path.join(mount, "clip.flv")])
-            table = [n for n in walk(session.window)
-                     if n.name == "FLV File(s)" and n.getRoleName() in LIST_ROLES][0].queryTable()
-            wait_for("the queued input", lambda: table.nRows == 1, 30)
-            xid = wait_for("the window on the display",
+            table = rp.file_list(session.window).queryTable()
+            rp.wait_for("the queued input", lambda: table.nRows == 1, 30)
+            xid = rp.wait_for("the window on the display",
                            lambda: x_window_of(session.process.pid, display), 30)
             # Past the kernel's cache of names and attributes: every look-up now reaches the
             # daemon, which no longer answers.
@@ -183,7 +184,7 @@ def inner(program):
                 failures.append("the closing message reads %r, not \"Stopped.\"" % text)
             dismiss_message(session)
 
-            close_window(display, xid)
+            rp.send_window_close(display, xid)
             try:
                 session.process.wait(timeout=5)
             except subprocess.TimeoutExpired:
@@ -198,11 +199,11 @@ def inner(program):
                 session.end()
             if daemon is not None:
                 os.kill(daemon, signal.SIGCONT)
-            end_group(launcher)
+            rp.end_group(launcher)
             if mounted and before is not None:
                 if sha256(os.path.join(mount, "clip.flv")) != before:
                     failures.append("the input changed")
-                left = temporaries(mount) + os.listdir(out)
+                left = [n for n in os.listdir(mount) if n.startswith(".quorvane-")] + os.listdir(out)
                 if left:
                     failures.append("files were left: %s" % left)
             if mounted:
@@ -216,4 +217,4 @@ def inner(program):
 
 
 if __name__ == "__main__":
-    main(inner, __file__)
+    rp.main(outer, inner)
