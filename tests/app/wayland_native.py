@@ -63,7 +63,7 @@ def title_bar_faults(pyatspi, window):
     """What is wrong with the window's own title bar: it offers Minimize and Close, once each,
     and nothing that maximizes; its buttons take no keyboard focus."""
     faults = []
-    buttons = [n for n in ds.walk(window) if n.getRoleName() == "push button"]
+    buttons = [n for n in rp.walk(window, into_lists=False) if n.getRoleName() == "push button"]
     names = [b.name for b in buttons]
     for wanted in ("Minimize", "Close"):
         if names.count(wanted) != 1:
@@ -143,7 +143,7 @@ def inner(program):
                                 % everything[len(started):].decode(errors="replace"))
 
             try:
-                act(ds.find(window, "push button", "Close"), "press", "click")
+                rp.act(rp.find(window, "push button", "Close"), "press", "click")
             except GLib.Error:
                 pass  # the program ends before it answers the press
             try:
