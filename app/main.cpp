@@ -13,6 +13,7 @@
 #include "platform/posix/posixchildprocess.h"
 #include "platform/programname.h"
 #include "platform/qt/coreeventpump.h"
+#include "platform/qt/displaylosswatch.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtdesktop.h"
 #include "platform/qt/qtdialogs.h"
@@ -102,6 +103,7 @@ int main(int argc, char* argv[])
     Form1 form(services, settings, QCoreApplication::applicationDirPath());
     // A signal, or losing the display, ends the program as closing the window does.
     EndSignals endSignals([&form] { form.conversion().endNow(); });
+    DisplayLossWatch displayLoss([&form] { form.conversion().removeTemporaryNow(); });
     MainWindow window(form);
     dialogs.setOwner(&window);
     notifier.setOnActivated([&window] {

@@ -12,6 +12,8 @@
 #include "platform/outputfolder.h"
 #include "platform/pathhelpers.h"
 
+#include <QFile>
+
 namespace
 {
 
@@ -184,7 +186,9 @@ void ConversionRun::startConverter(GuardedRoutine& g)
                               [this](const ProcessRunner::Result& r) { fileEnded(r); });
     });
     if (!started.started)
-        dropAndFail(FailureReason::CouldNotStart(started.startError));
+        return dropAndFail(FailureReason::CouldNotStart(started.startError));
+    const std::lock_guard lock(writingLock_);
+    writing_ = temporary;
 }
 
 void ConversionRun::dropAndFail(const QString& reason)
@@ -212,6 +216,10 @@ void ConversionRun::fileEnded(const ProcessRunner::Result& result)
 
 void ConversionRun::fileSettled(const Settled& settled)
 {
+    {
+        const std::lock_guard lock(writingLock_);
+        writing_.clear();
+    }
     if (settled.converted) {
         written_[file_->writtenKey()] = file_->inputId;
         ++converted_;
@@ -298,6 +306,17 @@ void ConversionRun::endNow()
     // The program ends next: the temporary file goes first, unless its folder hangs.
     if (file_)
         fileCalls_.runAndWait([file = std::move(file_)]() mutable { file.reset(); }, EndWaitMs);
+}
+
+void ConversionRun::removeTemporaryNow()
+{
+    QString path;
+    {
+        const std::lock_guard lock(writingLock_);
+        path = writing_;
+    }
+    if (!path.isEmpty())
+        fileCalls_.runAndWait([path] { QFile::remove(path); }, EndWaitMs);
 }
 
 void ConversionRun::releaseFile()

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 
 class ChildProcess;
@@ -61,6 +62,10 @@ class ConversionRun : public QObject
     void stop();
     // The program is ending: the converter is killed at once and its temporary file removed.
     void endNow();
+    // The program is ending from another thread, without the window's (the display went):
+    // removes the temporary file the converter writes, waiting at most EndWaitMs for it. The
+    // converter ends with the program.
+    void removeTemporaryNow();
 
   signals:
     // For the desktop around the window: the run's files begin to convert; the file under way
@@ -107,6 +112,8 @@ class ConversionRun : public QObject
     bool isConverting_ = false;
     bool stopping_ = false;
     bool asking_ = false; // a call to the file system is under way
+    std::mutex writingLock_;
+    QString writing_; // the temporary file the converter writes, for removeTemporaryNow()
     std::unique_ptr<GuardedRoutine> guard_;
     QString converter_;
     QStringList rows_;

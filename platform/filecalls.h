@@ -19,5 +19,6 @@ class FileCalls
     virtual void abandon() = 0;
     // For the program's last moments, when the event loop turns no more: runs `call` away from
     // the window's thread and waits for it at most waitMs. False when it did not end in time.
+    // May be called from any thread.
     virtual bool runAndWait(Call call, int waitMs) = 0;
 };

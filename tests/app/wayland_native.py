@@ -13,6 +13,7 @@ bus or pyatspi are missing.
 
 import glob
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -47,6 +48,7 @@ def outer(program):
             except AssertionError:
                 rp.skip("weston's headless backend did not start")
             env["WAYLAND_DISPLAY"] = socket
+            env["QUORVANE_TEST_WESTON"] = str(weston.pid)
             return rp.run_inner(__file__, program, env, 170)
         finally:
             rp.end_group(weston)
@@ -73,6 +75,46 @@ def title_bar_faults(pyatspi, window):
     for b in buttons:
         if b.name in ("Minimize", "Close") and b.getState().contains(pyatspi.STATE_FOCUSABLE):
             faults.append("the title bar's %r takes the keyboard focus" % b.name)
+    return faults
+
+
+def compositor_lost_faults(pyatspi, program, env, home):
+    """What is wrong when the compositor goes mid-file: the program must end, ffmpeg with it,
+    and leave no temporary file behind."""
+    folder = os.path.join(home, "long")
+    os.makedirs(folder)
+    clip = os.path.join(folder, "long.flv")
+    rp.make_clip(clip, 60, "640x480")
+    process = subprocess.Popen([program, "--", clip], env=env, start_new_session=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    faults = []
+    try:
+        app, window = rp.find_window(pyatspi, process)
+        option = rp.find(window, "radio button", "Save results in folder of original file")
+        rp.act(option, "toggle", "press", "click")
+        rp.wait_for("the save option to be selected",
+                    lambda: option.getState().contains(pyatspi.STATE_CHECKED), 10)
+        rp.act(rp.find(window, "push button", "Start Converting"), "press", "click")
+
+        def writing():
+            return [n for n in os.listdir(folder) if n.startswith(".quorvane-")
+                    and os.path.getsize(os.path.join(folder, n)) > 0]
+        rp.wait_for("ffmpeg to write its temporary file", writing, 60)
+        os.kill(int(os.environ["QUORVANE_TEST_WESTON"]), signal.SIGKILL)
+        try:
+            process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            faults.append("the program did not end when the compositor went")
+        time.sleep(0.5)
+        left = [n for n in os.listdir(folder) if n != "long.flv"]
+        if left:
+            faults.append("the compositor's loss left %s (the program said %r)"
+                          % (left, process.stderr.read().decode(errors="replace")))
+        converters = subprocess.run(["pgrep", "-f", folder], capture_output=True, text=True)
+        if converters.stdout.strip():
+            faults.append("ffmpeg went on after the program: %s" % converters.stdout.split())
+    finally:
+        rp.end_group(process)
     return faults
 
 
@@ -154,6 +196,8 @@ def inner(program):
                 if process.returncode != 0:
                     failures.append("pressing Close ended the program with %d"
                                     % process.returncode)
+            # Last: it takes the compositor away.
+            failures += compositor_lost_faults(pyatspi, program, env, home)
         except AssertionError as error:
             failures.append(str(error))
         finally:
@@ -165,7 +209,8 @@ def inner(program):
     if failures:
         return 1
     print("PASS: native on Wayland, quiet on stderr, the command line's clips converted, "
-          "its own title bar without maximize, closed by its Close button")
+          "its own title bar without maximize, closed by its Close button, and nothing left when "
+          "the compositor went mid-file")
     return 0
 
 
