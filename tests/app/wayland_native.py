@@ -78,6 +78,16 @@ def title_bar_faults(pyatspi, window):
     return faults
 
 
+def convert_beside_inputs(pyatspi, window):
+    """Chooses "Save results in folder of original file" and presses Start, as a screen reader
+    does."""
+    option = rp.find(window, "radio button", "Save results in folder of original file")
+    rp.act(option, "toggle", "press", "click")
+    rp.wait_for("the save option to be selected",
+                lambda: option.getState().contains(pyatspi.STATE_CHECKED), 10)
+    rp.act(rp.find(window, "push button", "Start Converting"), "press", "click")
+
+
 def compositor_lost_faults(pyatspi, program, env, home):
     """What is wrong when the compositor goes mid-file: the program must end, ffmpeg with it,
     and leave no temporary file behind."""
@@ -89,12 +99,8 @@ def compositor_lost_faults(pyatspi, program, env, home):
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     faults = []
     try:
-        app, window = rp.find_window(pyatspi, process)
-        option = rp.find(window, "radio button", "Save results in folder of original file")
-        rp.act(option, "toggle", "press", "click")
-        rp.wait_for("the save option to be selected",
-                    lambda: option.getState().contains(pyatspi.STATE_CHECKED), 10)
-        rp.act(rp.find(window, "push button", "Start Converting"), "press", "click")
+        _, window = rp.find_window(pyatspi, process)
+        convert_beside_inputs(pyatspi, window)
 
         def writing():
             return [n for n in os.listdir(folder) if n.startswith(".quorvane-")
@@ -110,9 +116,9 @@ def compositor_lost_faults(pyatspi, program, env, home):
         if left:
             faults.append("the compositor's loss left %s (the program said %r)"
                           % (left, process.stderr.read().decode(errors="replace")))
-        converters = subprocess.run(["pgrep", "-f", folder], capture_output=True, text=True)
-        if converters.stdout.strip():
-            faults.append("ffmpeg went on after the program: %s" % converters.stdout.split())
+        converters = rp.processes_of(b"ffmpeg", lambda a: a.startswith(os.fsencode(folder)))
+        if converters:
+            faults.append("ffmpeg went on after the program: %s" % converters)
     finally:
         rp.end_group(process)
     return faults
@@ -152,11 +158,7 @@ def inner(program):
                 failures.append("the start wrote on stderr: %r" % started.decode(errors="replace"))
             failures += title_bar_faults(pyatspi, window)
 
-            option = rp.find(window, "radio button", "Save results in folder of original file")
-            rp.act(option, "toggle", "press", "click")
-            rp.wait_for("the save option to be selected",
-                        lambda: option.getState().contains(pyatspi.STATE_CHECKED), 10)
-            rp.act(rp.find(window, "push button", "Start Converting"), "press", "click")
+            convert_beside_inputs(pyatspi, window)
 
             def closing_message():
                 for i in range(app.childCount):

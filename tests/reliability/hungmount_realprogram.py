@@ -65,18 +65,8 @@ def empty_fat_image():
 
 def daemon_of(image):
     """The process id of the fusefat that serves the image."""
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/cmdline" % entry, "rb") as f:
-                arguments = f.read().split(b"\0")
-        except OSError:
-            continue
-        if arguments and os.path.basename(arguments[0]) == b"fusefat" and \
-                os.fsencode(image) in arguments:
-            return int(entry)
-    return None
+    found = rp.processes_of(b"fusefat", lambda a: a == os.fsencode(image))
+    return found[0] if found else None
 
 
 def answer_times(session, table, probes=10):

@@ -47,19 +47,7 @@ def temporaries(folder):
 
 def converters_writing_to(folder):
     """Process ids of ffmpeg processes whose arguments name the folder."""
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/cmdline" % entry, "rb") as f:
-                arguments = f.read().split(b"\0")
-        except OSError:
-            continue
-        if arguments and os.path.basename(arguments[0]) == b"ffmpeg" and \
-                any(a.startswith(os.fsencode(folder)) for a in arguments):
-            found.append(int(entry))
-    return found
+    return rp.processes_of(b"ffmpeg", lambda a: a.startswith(os.fsencode(folder)))
 
 
 def inner(program):

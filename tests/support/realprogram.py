@@ -198,6 +198,24 @@ def find_window(pyatspi, process):
     return app, wait_for("the main window", window_ready)
 
 
+def processes_of(program, names):
+    """Process ids of the running `program` (its file name, bytes) with an argument for which
+    names(argument) holds."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                arguments = f.read().split(b"\0")
+        except OSError:
+            continue
+        if arguments and os.path.basename(arguments[0]) == program and \
+                any(names(a) for a in arguments[1:]):
+            found.append(int(entry))
+    return found
+
+
 def make_clip(path, seconds, size, rate=25, audio="adpcm_swf", timeout=300):
     """An FLV file of ffmpeg's test picture and a tone, the sound in the given encoder at
     22,050 Hz."""
