@@ -258,12 +258,7 @@ def inner(program):
             rp.end_group(app_process)
             rp.end_group(launcher)
 
-    for f in failures:
-        print("FAIL: " + f)
-    if failures:
-        return 1
-    print("PASS: the accessibility tree shows every control of the main window")
-    return 0
+    return rp.report(failures, "the accessibility tree shows every control of the main window")
 
 
 if __name__ == "__main__":

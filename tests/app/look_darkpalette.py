@@ -212,13 +212,8 @@ def inner(program):
         finally:
             rp.end_group(launcher)
 
-    for f in failures:
-        print("FAIL: " + f)
-    if failures:
-        return 1
-    print("PASS: the window reads at %.1f:1 or better under a dark palette, "
-          "with and without the skin" % MINIMUM)
-    return 0
+    return rp.report(failures, "the window reads at %.1f:1 or better under a dark palette, "
+                               "with and without the skin" % MINIMUM)
 
 
 if __name__ == "__main__":

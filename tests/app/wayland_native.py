@@ -206,14 +206,9 @@ def inner(program):
             rp.end_group(process)
             rp.end_group(launcher)
 
-    for f in failures:
-        print("FAIL: " + f)
-    if failures:
-        return 1
-    print("PASS: native on Wayland, quiet on stderr, the command line's clips converted, "
-          "its own title bar without maximize, closed by its Close button, and nothing left when "
-          "the compositor went mid-file")
-    return 0
+    return rp.report(failures, "native on Wayland, quiet on stderr, the command line's clips "
+                               "converted, its own title bar without maximize, closed by its "
+                               "Close button, and nothing left when the compositor went mid-file")
 
 
 if __name__ == "__main__":

@@ -85,12 +85,7 @@ def inner(program):
                 session.end()
             rp.end_group(listener)
             rp.end_group(launcher)
-    for f in failures:
-        print("FAIL: " + f)
-    if failures:
-        return 1
-    print("PASS: 50,000 rows queued with the accessibility bridge on")
-    return 0
+    return rp.report(failures, "50,000 rows queued with the accessibility bridge on")
 
 
 if __name__ == "__main__":

@@ -198,12 +198,8 @@ def inner(program):
                     failures.append("files were left: %s" % left)
             if mounted:
                 subprocess.run(["fusermount", "-u", mount], timeout=30)
-    for f in failures:
-        print("FAIL: " + f)
-    if failures:
-        return 1
-    print("PASS: the window answered, stopped and closed while the input's mount hung")
-    return 0
+    return rp.report(failures,
+                     "the window answered, stopped and closed while the input's mount hung")
 
 
 if __name__ == "__main__":

@@ -118,6 +118,16 @@ def main(outer, inner):
     sys.exit(outer(sys.argv[1]))
 
 
+def report(failures, passed):
+    """Prints each failure, or `passed` when there is none; returns the exit code."""
+    for f in failures:
+        print("FAIL: " + f)
+    if failures:
+        return 1
+    print("PASS: " + passed)
+    return 0
+
+
 def wait_for(what, probe, seconds=30, step=0.1):
     """What probe returns once it is true; fails when it is not within the seconds."""
     deadline = time.monotonic() + seconds
