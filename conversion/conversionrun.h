@@ -42,7 +42,6 @@ class ConversionRun : public QObject
     static constexpr const char* FolderMissingText =
         "Folder does not exist. Please select another folder.";
     static constexpr const char* NotFoundText = "ffmpeg was not found. Please install ffmpeg.";
-    static constexpr const char* TemporaryPrefix = ::TemporaryPrefix;
     // How long a stopped converter may take to end before it is killed.
     static constexpr int StopGraceMs = 2000;
     // How long the program's end waits for the temporary file to go.

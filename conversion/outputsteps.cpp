@@ -136,7 +136,8 @@ Prepared PrepareOutput(OutputFile& file, const PrepareRequest& request)
         prepared.failure = makeTemporary(file, request, &prepared.swept);
     if (!prepared.failure.isEmpty())
         return prepared;
-    if (overwritesInput(file, *request.queued))
+    // The identities were compared a moment ago; what the open folder adds is its names.
+    if (request.queued->hasName(file.folder->id(), FileNameOfPath(file.path), file.ignoresCase))
         prepared.failure = QLatin1String(FailureReason::OverwritesInput);
     if (!prepared.failure.isEmpty())
         prepared.failure = FailureReason::WithLeftover(prepared.failure, DropTemporary(file));

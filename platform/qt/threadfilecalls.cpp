@@ -13,7 +13,7 @@
 
 // One worker thread and the calls waiting for it. Shared by the thread and its owner, so it
 // outlives whichever of them goes first.
-struct ThreadFileCalls::Lane {
+struct ThreadFileCalls::Lane : std::enable_shared_from_this<Lane> {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<std::pair<Call, Call>> calls;
@@ -48,7 +48,7 @@ struct ThreadFileCalls::Lane {
             return;
         QMetaObject::invokeMethod(
             receiver.data(),
-            [self = weakSelf.lock(), answer = std::move(answer)] {
+            [self = shared_from_this(), answer = std::move(answer)] {
                 {
                     std::lock_guard lock(self->mutex);
                     if (self->abandoned)
@@ -58,8 +58,6 @@ struct ThreadFileCalls::Lane {
             },
             Qt::QueuedConnection);
     }
-
-    std::weak_ptr<Lane> weakSelf;
 };
 
 namespace
@@ -68,7 +66,6 @@ namespace
 std::shared_ptr<ThreadFileCalls::Lane> startLane(QObject* receiver)
 {
     auto lane = std::make_shared<ThreadFileCalls::Lane>();
-    lane->weakSelf = lane;
     lane->receiver = receiver;
     std::thread([lane] { lane->work(); }).detach();
     return lane;

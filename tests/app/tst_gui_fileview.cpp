@@ -3,15 +3,14 @@
 #include "app/widgets/fileview.h"
 #include "filelist/inputqueue.h"
 #include "platform/pathcodec.h"
+#include "pointerfixture.h"
 #include "testform.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
-#include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QtTest>
@@ -44,17 +43,6 @@ struct Shown {
 
 const QStringList SixRows = {"/v/a.flv", "/v/b.flv", "/v/c.flv",
                              "/v/d.flv", "/v/e.flv", "/v/f.flv"};
-
-QByteArray iconBytes()
-{
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "ICO");
-    return bytes;
-}
 
 void sendMove(QWidget* viewport, const QPoint& pos, Qt::MouseButtons buttons)
 {
@@ -237,7 +225,7 @@ class TestGuiFileView : public QObject
         Shown s(SixRows);
         QFile icon(s.tf.programFolder + "/drag.ico");
         QVERIFY(icon.open(QIODevice::WriteOnly));
-        icon.write(iconBytes());
+        icon.write(tinyIcon(32));
         icon.close();
         s.tf.cursor.pos = QPoint(0, 330);
         QVERIFY(QTest::qWaitForWindowExposed(&s.view));

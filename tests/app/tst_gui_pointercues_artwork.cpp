@@ -1,8 +1,8 @@
 #include "app/pointercues.h"
 #include "app/pointerimage.h"
 #include "app/widgets/pointerimages.h"
+#include "pointerfixture.h"
 
-#include <QBuffer>
 #include <QCursor>
 #include <QFile>
 #include <QIcon>
@@ -152,12 +152,7 @@ class TestGuiPointerArtwork : public QObject
     // A pointer file of one image still serves at every density.
     void singleImageFileAtAnyDensity()
     {
-        QImage image(32, 32, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        QByteArray ico;
-        QBuffer buffer(&ico);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(image.save(&buffer, "ICO"));
+        const QByteArray ico = tinyIcon(32);
         for (const qreal ratio : {1.0, 2.0}) {
             const QCursor cursor = cursorFromImage(ico, ratio);
             QCOMPARE(cursor.shape(), Qt::BitmapCursor);

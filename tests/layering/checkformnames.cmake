@@ -16,11 +16,7 @@ set(CONTROLS "PushButton[0-9]+|ListView[0-9]+|Option[0-9]+|Text[0-9]+|Frame[0-9]
 set(EVENTS "Click|DblClick|Change|Load|Unload|Escape|KeyDown|KeyUp|KeyPress|MouseDown|MouseUp|MouseMove|ItemClick|OLEDragDrop|OLEDragOver|GotFocus|LostFocus|Resize|Activate|SelectionChanged")
 set(NAME_REGEX "(^|[^A-Za-z0-9_])((${CONTROLS})_(${EVENTS}))([^A-Za-z0-9_]|$)")
 
-file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
-    "${SOURCE_DIR}/app/*.cpp" "${SOURCE_DIR}/app/*.h"
-    "${SOURCE_DIR}/filelist/*.cpp" "${SOURCE_DIR}/filelist/*.h"
-    "${SOURCE_DIR}/conversion/*.cpp" "${SOURCE_DIR}/conversion/*.h"
-    "${SOURCE_DIR}/platform/*.cpp" "${SOURCE_DIR}/platform/*.h")
+include("${CMAKE_CURRENT_LIST_DIR}/logicsources.cmake")
 
 set(faults "")
 set(checked 0)

@@ -49,11 +49,7 @@ function(layer_of path out)
     set(${out} "${layer}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
-    "${SOURCE_DIR}/app/*.cpp" "${SOURCE_DIR}/app/*.h"
-    "${SOURCE_DIR}/filelist/*.cpp" "${SOURCE_DIR}/filelist/*.h"
-    "${SOURCE_DIR}/conversion/*.cpp" "${SOURCE_DIR}/conversion/*.h"
-    "${SOURCE_DIR}/platform/*.cpp" "${SOURCE_DIR}/platform/*.h")
+include("${CMAKE_CURRENT_LIST_DIR}/logicsources.cmake")
 
 set(faults "")
 set(edges 0)

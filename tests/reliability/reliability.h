@@ -93,7 +93,7 @@ inline QStringList temporariesIn(const QString& folder)
 {
     QStringList left;
     for (const QString& name : namesIn(folder)) {
-        if (name.startsWith(ConversionRun::TemporaryPrefix))
+        if (name.startsWith(TemporaryPrefix))
             left << name;
     }
     return left;

@@ -46,7 +46,7 @@ class TestBigQueue : public QObject
             // Written to a hidden temporary file beside its output.
             const QFileInfo temporary(start.arguments.last());
             QCOMPARE(temporary.path(), b.out);
-            QVERIFY(temporary.fileName().startsWith(ConversionRun::TemporaryPrefix));
+            QVERIFY(temporary.fileName().startsWith(TemporaryPrefix));
             QCOMPARE(temporary.suffix(), QString("mpg"));
         }
         QCOMPARE(b.controls().progressValue(), 0.0);
