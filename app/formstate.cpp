@@ -1,5 +1,7 @@
 #include "app/formstate.h"
 
+#include "platform/displaytext.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,7 +79,8 @@ void FormState::setProgressValue(double value)
 
 void FormState::setProgressText(const QString& text)
 {
-    progressText_ = text;
+    // The text names the file under way; the bar and its accessible name show it escaped.
+    progressText_ = DisplayText(text);
     emit progressChanged();
 }
 

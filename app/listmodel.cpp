@@ -1,6 +1,7 @@
 #include "app/listmodel.h"
 
 #include "filelist/inputqueue.h"
+#include "platform/displaytext.h"
 
 ListModel::ListModel(InputQueue& queue, QObject* parent) : QAbstractListModel(parent), queue_(queue)
 {
@@ -47,7 +48,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= shown_)
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return queue_.rows()[index.row()];
+        return DisplayText(queue_.rows()[index.row()]);
     return {};
 }
 

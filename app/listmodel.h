@@ -6,7 +6,8 @@
 
 class InputQueue;
 
-// Shows the input queue in the list view: one column, no widget per row.
+// Shows the input queue in the list view: one column, no widget per row. A row shows its path
+// escaped as messages quote it (see DisplayText); the queue keeps the real path.
 //
 // Rows appended during a batch are told to the views together, at most every ShowIntervalMs
 // while the batch lasts and at its end. A tree view lays its whole list out again after every

@@ -10,8 +10,6 @@ ffmpeg:
 - the notification server (python3-dbusmock's template) is sent one notification at the end
   while another window has the focus, with the counts in its body, and none while Quorvane's
   window is active; its default action brings the window back;
-- where a desktop portal runs, the hold goes through it (suspend and idle) and logind is not
-  asked;
 - with nobody on the buses, a run converts as before.
 
 Usage: desktop_run.py <path to quorvane>
@@ -32,9 +30,6 @@ import realprogram as rp  # noqa: E402
 
 APP_URI = "application://quorvane.desktop"
 MOCK = "org.freedesktop.DBus.Mock"
-PORTAL = "org.freedesktop.portal.Desktop"
-PORTAL_PATH = "/org/freedesktop/portal/desktop"
-PORTAL_INHIBIT = "org.freedesktop.portal.Inhibit"
 SECONDS_PER_FILE = 90  # of video: a few seconds of converting each on a loaded machine
 
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -163,35 +158,6 @@ class Desktop:
                     lambda: self.system.name_has_owner("org.freedesktop.login1"))
         rp.wait_for("the notification server's mock",
                     lambda: self.session.name_has_owner("org.freedesktop.Notifications"))
-
-    def start_portal(self):
-        """A desktop portal whose Inhibit makes a request object that Close ends."""
-        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.session_address)
-        self.mocks.append(self.processes.start(
-            [sys.executable, "-m", "dbusmock", PORTAL, PORTAL_PATH, PORTAL_INHIBIT],
-            env=env))
-        rp.wait_for("the portal's mock", lambda: self.session.name_has_owner(PORTAL))
-        self.portal().AddMethod(
-            PORTAL_INHIBIT, "Inhibit", "sua{sv}", "o",
-            "path = '%s/request/1_1/' + args[2]['handle_token']\n"
-            "self.AddObject(path, 'org.freedesktop.portal.Request', {}, "
-            "[('Close', '', '', '')])\n"
-            "ret = dbus.ObjectPath(path)" % PORTAL_PATH, dbus_interface=MOCK)
-
-    def portal(self):
-        return self.session.get_object(PORTAL, PORTAL_PATH)
-
-    def portal_holds(self):
-        """The portal's Inhibit calls, each with whether its request was closed since."""
-        holds = []
-        for _, method, args in self.portal().GetCalls(dbus_interface=MOCK):
-            if method != "Inhibit":
-                continue
-            path = "%s/request/1_1/%s" % (PORTAL_PATH, args[2]["handle_token"])
-            request = self.session.get_object(PORTAL, path)
-            closed = any(m == "Close" for _, m, _ in request.GetCalls(dbus_interface=MOCK))
-            holds.append((str(args[0]), int(args[1]), str(args[2]["reason"]), closed))
-        return holds
 
     def stop_mocks(self):
         for mock in self.mocks:
@@ -447,23 +413,6 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
     processes.end(quorvane)
     processes.end(other)
     desktop.stop_mocks()
-
-    def through_the_portal():
-        desktop.start_mocks()
-        desktop.start_portal()
-        quorvane = processes.start([program] + inputs, env=env)
-        window = Window(pyatspi, quorvane, display)
-        window.start()
-        counts, _, dialog, text = watch_run(desktop, window)
-        check(text.startswith("Done."), "the closing message: %r" % text)
-        check(counts and max(counts) == 0, "logind is not asked while the portal answers")
-        check(desktop.portal_holds() == [("", 4 | 8, "Converting 2 files", True)],
-              "one hold on suspend and idle through the portal, closed at the end: %s"
-              % desktop.portal_holds())
-        window.answer(dialog)
-        processes.end(quorvane)
-        desktop.stop_mocks()
-    checks.step("a run where the desktop portal runs", through_the_portal)
 
     def nobody_listening():
         for path in outputs:

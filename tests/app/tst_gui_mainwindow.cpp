@@ -8,6 +8,7 @@
 #include "app/widgets/textprogressbar.h"
 #include "app/widgets/windowfont.h"
 #include "platform/errorreport.h"
+#include "platform/pathcodec.h"
 #include "platform/posix/immediateexit.h"
 #include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtdialogs.h"
@@ -337,6 +338,52 @@ class TestMainWindow : public QObject, WindowFixture
         QCOMPARE(control("ProgressBar1")->accessibleName(), QStringLiteral("Progress Bar"));
         t_->controls().setProgressText(QStringLiteral("Processing: clip.flv"));
         QCOMPARE(control("ProgressBar1")->accessibleName(), QStringLiteral("Processing: clip.flv"));
+    }
+
+    // A name is shown escaped in the list's row, the bar and what a screen reader reads of
+    // both; the queue keeps the real path for the conversion.
+    void namesShownEscaped_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+        // clang-format off
+        QTest::newRow("right-to-left override") << QString("/v/invoice") + QChar(0x202E) + "fdp.exe.flv" << "/v/invoice\\u202Efdp.exe.flv";
+        QTest::newRow("line break") << "/v/two\nlines.flv" << "/v/two\\u000Alines.flv";
+        QTest::newRow("tab") << "/v/a\tb.flv" << "/v/a\\u0009b.flv";
+        QTest::newRow("bytes that are not UTF-8") << PathCodec::decode("/v/caf\xe9 \xff.flv") << "/v/caf\\xE9 \\xFF.flv";
+        QTest::newRow("plain") << "/v/Ünïcødé 映像 100%p.flv" << "/v/Ünïcødé 映像 100%p.flv";
+        // clang-format on
+    }
+    void namesShownEscaped()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        showWindow();
+        t_->list().addPath(path);
+        QCOMPARE(t_->list().rows(), QStringList{path});
+
+        auto* view = control<FileView>("ListView1");
+        QCOMPARE(view->model()->index(0, 0).data(Qt::DisplayRole).toString(), shown);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(list);
+        const auto read = [list] { // the header's cell, then the row's
+            QStringList names;
+            for (int i = 0; i < list->childCount(); ++i)
+                names << list->child(i)->text(QAccessible::Name);
+            return names;
+        };
+        // The view lays out its rows on its next turn.
+        QTRY_COMPARE(read().size(), 2);
+        QCOMPARE(read().last(), shown);
+
+        // The text a run gives the bar while it converts the file.
+        t_->controls().setProgressText(QStringLiteral("Processing: ") +
+                                       path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+        const QString barText = QStringLiteral("Processing: ") + shown.mid(3);
+        auto* bar = control<TextProgressBar>("ProgressBar1");
+        QCOMPARE(bar->text(), barText);
+        QCOMPARE(bar->accessibleName(), barText);
+        QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), barText);
     }
 
     void mirrorsTheControlsState()

@@ -24,6 +24,9 @@ class TestDisplayText : public QObject
         QTest::newRow("line and paragraph separators") << QString("a") + QChar(0x2028) + "b" + QChar(0x2029) << "a\\u2028b\\u2029";
         QTest::newRow("neighbours kept") << QString(QChar(0x200D)) + QChar(0x2030) + QChar(0x2065) + QChar(0x206A) + QChar(0xA0) << QString(QChar(0x200D)) + QChar(0x2030) + QChar(0x2065) + QChar(0x206A) + QChar(0xA0);
         QTest::newRow("a backslash is kept") << "a\\u202Eb" << "a\\u202Eb";
+        QTest::newRow("bytes that are not UTF-8") << QString("/v/a") + QChar(0xDCFF) + QChar(0xDC80) + ".flv" << "/v/a\\xFF\\x80.flv";
+        QTest::newRow("a pair beside a byte") << QString(QChar(0xD83D)) + QChar(0xDCA5) + QChar(0xDCA5) << QString(QChar(0xD83D)) + QChar(0xDCA5) + "\\xA5";
+        QTest::newRow("an unpaired surrogate") << QString("a") + QChar(0xD83D) + "b" + QChar(0xDC00) << "a\\uD83Db\\uDC00";
         // clang-format on
     }
     void escapes()
