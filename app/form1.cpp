@@ -2,6 +2,7 @@
 
 #include "app/apptitle.h"
 #include "platform/programname.h"
+#include "platform/settings.h"
 
 Form1::Form1(Services services, Settings& settings, QString programFolder)
     : programExit_(services.programExit), appTitle_(ShortenedTitle(QLatin1String(ProgramName))),
@@ -29,6 +30,9 @@ Form1::Form1(Services services, Settings& settings, QString programFolder)
     connect(&conversion_, &ConversionRun::runEnding, this,
             [this](bool stopped) { desktopReport_.runEnded(stopped); });
     outputOptions_.onNotSaved([this](const QString& path, const QString& reason) {
+        settingsNotice_.notSaved(path, reason);
+    });
+    settings.onNotSavedLater([this](const QString& path, const QString& reason) {
         settingsNotice_.notSaved(path, reason);
     });
     state_.setAppTitle(appTitle_);

@@ -12,6 +12,7 @@
 #include "platform/posix/immediateexit.h"
 #include "platform/posix/posixchildprocess.h"
 #include "platform/programname.h"
+#include "platform/qt/boundedsettings.h"
 #include "platform/qt/coreeventpump.h"
 #include "platform/qt/displaylosswatch.h"
 #include "platform/qt/qtcursorposition.h"
@@ -27,10 +28,14 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace
 {
+
+// How long the end waits for settings still being written.
+constexpr int SettingsEndWaitMs = 500;
 
 // Ends the program from a zero-timer started by the first paint of the widget it watches, the
 // way closing the window ends it: the start is timed without a teardown the user never waits
@@ -99,11 +104,27 @@ int main(int argc, char* argv[])
                       cursor,   events,   programExit,   styleSheets, sleepInhibitor,
                       launcher, notifier, monotonicClock};
 
-    SettingsStore settings;
+    // The settings file is read and written on a thread of its own: on a mount that stops
+    // answering it holds the window a moment, not for good.
+    auto store = std::make_unique<SettingsStore>();
+    const QString settingsFile = store->fileName();
+    BoundedSettings settings(std::move(store), settingsFile);
+    programExit.setBeforeEnd([&settings] { settings.finish(SettingsEndWaitMs); });
     Form1 form(services, settings, QCoreApplication::applicationDirPath());
-    // A signal, or losing the display, ends the program as closing the window does.
-    EndSignals endSignals([&form] { form.conversion().endNow(); });
-    DisplayLossWatch displayLoss([&form] { form.conversion().removeTemporaryNow(); });
+    // A signal, or losing the display, ends the program as closing the window does. When the
+    // window's thread is stuck, the signal's own thread kills the converter and removes its
+    // temporary file; this must not wait for the window's thread.
+    const auto endFromAnyThread = [&child, &form] {
+        child.killFromAnyThread();
+        form.conversion().removeTemporaryNow();
+    };
+    EndSignals endSignals(
+        [&form, &settings] {
+            form.conversion().endNow();
+            settings.finish(SettingsEndWaitMs);
+        },
+        endFromAnyThread);
+    DisplayLossWatch displayLoss(endFromAnyThread);
     MainWindow window(form);
     dialogs.setOwner(&window);
     notifier.setOnActivated([&window] {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The per-user store of text values, by key (platform/settingkeys.h lists them all).
 class Settings
 {
@@ -14,6 +16,9 @@ class Settings
     virtual QString Get(const QString& key, const QString& defaultValue) = 0;
     // Creates or overwrites the key at once; throws AppError when the write fails.
     virtual void Save(const QString& key, const QString& value) = 0;
+    // Who hears of a change that could not be written after Save had returned (a store that
+    // answers later); told from the event loop with the store's path and the reason.
+    virtual void onNotSavedLater(std::function<void(const QString& path, const QString& reason)>) {}
 
     // A setting of the table, with its own default (or the given one where it has none).
     QString text(const SettingKey& setting, const QString& fallback = QString());

@@ -4,5 +4,7 @@
 
 void ImmediateExit::endNow()
 {
+    if (beforeEnd_)
+        beforeEnd_();
     ::_exit(0);
 }

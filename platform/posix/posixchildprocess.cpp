@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
@@ -325,6 +326,10 @@ void PosixChildProcess::watch(qint64 pid, int pidFd, int errorFd,
 {
     ++generation_;
     pid_ = pid;
+    {
+        const std::lock_guard lock(liveLock_);
+        livePid_ = pid;
+    }
     pidFd_ = pidFd;
     errorFd_ = errorFd;
     tail_.clear();
@@ -359,6 +364,7 @@ void PosixChildProcess::killNow()
     ++generation_; // a delivery already queued is dropped
     if (pid_ != 0) {
         sendSignal(SIGKILL);
+        forget();
         Reap(pid_t(pid_));
         pid_ = 0;
     }
@@ -385,11 +391,16 @@ void PosixChildProcess::childExited()
 {
     siginfo_t info = {};
     int result = 0;
+    // Ended, so not reaped yet: it is a zombie nobody can take the id of until the call below.
+    forget();
     do {
         result = ::waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG);
     } while (result != 0 && errno == EINTR);
-    if (result == 0 && info.si_pid == 0)
+    if (result == 0 && info.si_pid == 0) {
+        const std::lock_guard lock(liveLock_);
+        livePid_ = pid_;
         return; // not ended after all; the notifier fires again when it is
+    }
 
     Ended ended;
     if (result != 0) {
@@ -463,6 +474,21 @@ void PosixChildProcess::deliver(quint64 generation)
     // Nothing of this object is touched after the call.
     if (onEnded)
         onEnded(ended);
+}
+
+void PosixChildProcess::killFromAnyThread()
+{
+    // The window's thread holds the lock only for an assignment; a lock that does not come
+    // means something is badly wrong there, and the child dies with this program anyway.
+    std::unique_lock lock(liveLock_, std::chrono::milliseconds(200));
+    if (lock.owns_lock() && livePid_ != 0)
+        ::kill(pid_t(livePid_), SIGKILL);
+}
+
+void PosixChildProcess::forget()
+{
+    const std::lock_guard lock(liveLock_);
+    livePid_ = 0;
 }
 
 void PosixChildProcess::sendSignal(int signal)

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <mutex>
 
 class QSocketNotifier;
 
@@ -32,6 +33,10 @@ class PosixChildProcess : public ChildProcess
         tail_.setOnLine(std::move(onLine));
     }
 
+    // Kills the running child from any thread, whatever the window's thread is doing (a signal
+    // it does not answer): never a process that has taken over the child's id after its end.
+    void killFromAnyThread();
+
     // The running child's process id, 0 when there is none (for tests).
     qint64 processId() const { return pid_; }
 
@@ -44,9 +49,14 @@ class PosixChildProcess : public ChildProcess
     void closeError();
     void deliver(quint64 generation);
     void sendSignal(int signal);
+    // Takes the child away from killFromAnyThread, before it is reaped.
+    void forget();
     void release();
 
     qint64 pid_ = 0; // set while the child is not yet reaped
+    // The child's id for killFromAnyThread, cleared under the lock before it is reaped.
+    std::timed_mutex liveLock_;
+    qint64 livePid_ = 0;
     int pidFd_ = -1;
     int errorFd_ = -1;
     std::unique_ptr<QSocketNotifier> exitNotifier_;

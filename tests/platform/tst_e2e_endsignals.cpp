@@ -1,8 +1,10 @@
 #include "platform/posix/endsignals.h"
 #include "platform/posix/homefolder.h"
+#include "platform/posix/posixchildprocess.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,6 +22,53 @@ namespace
 {
 
 constexpr const char* ChildFlag = "--end-signals-child";
+constexpr const char* StuckFlag = "--end-signals-stuck";
+
+void writeMarker(const QString& path, const char* text)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(text);
+}
+
+// A program whose window's thread gets stuck: it starts `sleep` as its converter would, says
+// "ready <pid of sleep>" on standard output, then its main thread sleeps and never returns to
+// the event loop. The normal clean-up writes `marker`.normal; the one from the watcher writes
+// `marker`.watcher and, with "kill", kills the child itself, else leaves it to die with this
+// program.
+int stuckChild(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString marker = QString::fromLocal8Bit(argv[2]);
+    const bool kill = argc > 3 && qstrcmp(argv[3], "kill") == 0;
+    PosixChildProcess child;
+    EndSignals watcher([marker] { writeMarker(marker + ".normal", "cleaned up"); },
+                       [marker, kill, &child] {
+                           if (kill)
+                               child.killFromAnyThread();
+                           writeMarker(marker + ".watcher", "cleaned up");
+                       });
+    QTimer::singleShot(0, [&child] {
+        if (!child.start(QStringLiteral("/bin/sleep"), {QStringLiteral("600")}, [](auto&) {}).ok)
+            std::exit(3);
+        std::printf("ready %lld\n", static_cast<long long>(child.processId()));
+        std::fflush(stdout);
+        for (;;)
+            ::sleep(3600); // stuck, as in a file system that stops answering
+    });
+    return QCoreApplication::exec();
+}
+
+// True when the process is gone, or only a zombie waiting for whoever adopted it.
+bool gone(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close > 0 && text.mid(close + 2, 1) == "Z";
+}
 
 // A program with the watcher in place: its clean-up writes `marker`. It reports "ready" on
 // standard output once the event loop runs, then waits, or with "exit" calls exit(1) from the
@@ -99,6 +148,77 @@ class TestE2EEndSignals : public QObject
         QVERIFY(QFile::exists(marker));
     }
 
+    // With the window's thread stuck, the watcher ends the program after a second: its own
+    // clean-up runs, the child goes, and the program ends by the signal it got.
+    void aStuckWindowThreadStillEnds_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("kill");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::newRow("SIGINT") << int(SIGINT) << true;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+        QTest::newRow("SIGTERM, the child left to die with the program") << int(SIGTERM) << false;
+    }
+    void aStuckWindowThreadStillEnds()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, kill);
+        QTemporaryDir dir;
+        const QString marker = dir.filePath("marker");
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(),
+                {StuckFlag, marker, kill ? QStringLiteral("kill") : QStringLiteral("leave")});
+        QVERIFY(p.waitForReadyRead(30000));
+        const QByteArray ready = p.readLine().trimmed();
+        QVERIFY2(ready.startsWith("ready "), ready.constData());
+        const pid_t sleeper = pid_t(ready.mid(6).toLongLong());
+        QVERIFY(sleeper > 0);
+        QVERIFY(!gone(sleeper));
+        // The main thread is asleep by now, or about to be: the wait below covers both.
+        QTest::qWait(200);
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(p.processId()), number);
+        QVERIFY(p.waitForFinished(30000));
+        const qint64 took = clock.elapsed();
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        // QProcess tells no signal number; the marker tells who ended it.
+        QVERIFY(QFile::exists(marker + ".watcher"));
+        QVERIFY(!QFile::exists(marker + ".normal"));
+        // The window's thread had its second first; generous above for a loaded machine.
+        QVERIFY2(took >= EndSignals::EndWaitMs - 50, QByteArray::number(took).constData());
+        QVERIFY2(took < 10000, QByteArray::number(took).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(gone(sleeper), 10000);
+    }
+
+    // The same by the signal's number, seen through waitpid.
+    void aStuckWindowThreadEndsByItsSignal()
+    {
+        QTemporaryDir dir;
+        const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
+        const QByteArray marker = dir.filePath("marker").toLocal8Bit();
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(ready[1], STDOUT_FILENO);
+            ::execl(program.constData(), program.constData(), StuckFlag, marker.constData(), "kill",
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        char line[7] = {};
+        const ssize_t got = ::read(ready[0], line, 6);
+        ::close(ready[0]);
+        QCOMPARE(got, ssize_t(6));
+        QTest::qWait(200);
+        ::kill(pid, SIGHUP);
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGHUP);
+    }
+
     // exit() from elsewhere (Qt's answer to a lost display) still cleans up.
     void exitCleansUp()
     {
@@ -168,6 +288,8 @@ int main(int argc, char** argv)
 {
     if (argc > 2 && qstrcmp(argv[1], ChildFlag) == 0)
         return child(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], StuckFlag) == 0)
+        return stuckChild(argc, argv);
     QCoreApplication app(argc, argv);
     TestE2EEndSignals test;
     QTEST_SET_MAIN_SOURCE_PATH
