@@ -180,6 +180,7 @@ void ConversionRun::startConverter(GuardedRoutine& g)
     converterOutput_ = {temporary, OutputMuxer(format_)};
     const ConverterCommand command = MakeConverterCommand(converter_, file_->input, temporary);
     converterProgress_.reset();
+    inputWatch_.reset(file_->input);
     ProcessRunner::Result started;
     g.step(RunConverter, [&] {
         started = runner_.run(command, &progress_, int(rows_.size()),
@@ -207,6 +208,7 @@ void ConversionRun::fileEnded(const ProcessRunner::Result& result)
     request.ended = result.ended;
     request.stopped = stopping_;
     request.converterOutput = converterOutput_;
+    request.inputFailure = inputWatch_.failure();
     request.queued = queued_;
     request.abandoned = abandoned_;
     auto settled = std::make_shared<Settled>();
@@ -249,6 +251,7 @@ void ConversionRun::converterLine(const QByteArray& line)
 {
     if (!isConverting_ || stopping_)
         return;
+    inputWatch_.feedLine(line);
     converterProgress_.feedLine(line);
     if (const auto fraction = converterProgress_.fraction())
         emit fileProgress(*fraction);

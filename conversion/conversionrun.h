@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/converterinputwatch.h"
 #include "conversion/failurereason.h"
 #include "conversion/ffmpegprogress.h"
 #include "conversion/outputcontrols.h"
@@ -130,4 +131,5 @@ class ConversionRun : public QObject
     OutputFormat format_ = OutputFormat::Mpeg;
     FailureReason::ConverterOutput converterOutput_;
     FfmpegProgress converterProgress_;
+    ConverterInputWatch inputWatch_;
 };

@@ -5,8 +5,16 @@ ConverterCommand MakeConverterCommand(const QString& converterPath, const QStrin
 {
     ConverterCommand command;
     command.program = converterPath;
-    command.arguments = {QStringLiteral("-i"), inputPath,
-                         QStringLiteral("-r"), QStringLiteral("29.97"),
-                         QStringLiteral("-y"), outputPath};
+    // The input is one local file, read as a video: nothing in it opens another.
+    command.arguments = {QStringLiteral("-format_whitelist"),
+                         QLatin1String(InputFormats),
+                         QStringLiteral("-protocol_whitelist"),
+                         QStringLiteral("file"),
+                         QStringLiteral("-i"),
+                         inputPath,
+                         QStringLiteral("-r"),
+                         QStringLiteral("29.97"),
+                         QStringLiteral("-y"),
+                         outputPath};
     return command;
 }

@@ -16,6 +16,7 @@ inline constexpr const char* NoSaveOption = "no save option is selected";
 inline constexpr const char* FileSystemFull = "the output's file system is full";
 inline constexpr const char* FolderMissing = "the output folder does not exist";
 inline constexpr const char* NoOutput = "ffmpeg left no output";
+inline constexpr const char* NotVideoFile = "not a video file";
 
 QString EndedBySignal(int signal);
 QString CouldNotStart(int error);

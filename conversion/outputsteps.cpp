@@ -68,6 +68,9 @@ QString judge(const OutputFile& file, const SettleRequest& request)
     const ChildProcess::Ended& ended = request.ended;
     if (ended.signalled)
         return FailureReason::EndedBySignal(ended.signal);
+    // ffmpeg goes on after a failed read of its input and may exit with 0: half a result.
+    if (!request.inputFailure.isEmpty())
+        return request.inputFailure;
     // Moved away or replaced meanwhile: the result is not where the user asked for it.
     if (!file.folder->stillAtItsPath())
         return QLatin1String(FailureReason::FolderMissing);

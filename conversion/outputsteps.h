@@ -75,6 +75,8 @@ struct SettleRequest {
     ChildProcess::Ended ended;
     bool stopped = false; // the user stopped the file: it is neither converted nor failed
     FailureReason::ConverterOutput converterOutput;
+    // What ffmpeg said against its input at any time (ConverterInputWatch): the file fails.
+    QString inputFailure;
     std::shared_ptr<const QueuedInputs> queued;
     // Set when the run was given up: nothing is renamed any more.
     std::shared_ptr<const std::atomic<bool>> abandoned;

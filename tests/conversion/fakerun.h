@@ -5,6 +5,7 @@
 
 #include "conversion/conversionrun.h"
 #include "conversion/failurereason.h"
+#include "converterarguments.h"
 #include "rawfiles.h"
 #include "testform.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "clips.h"
+#include "converterarguments.h"
 #include "fakedialogs.h"
 #include "fakeplatform.h"
 #include "fakeservices.h"

@@ -1,3 +1,4 @@
+#include "conversion/convertercommand.h"
 #include "fakerun.h"
 
 using namespace fakerun;
@@ -31,6 +32,18 @@ class TestConversionFailures : public QObject
         QTest::newRow("write error with exit code 0")
             << 0 << 0 << QByteArray("part") << QStringList{"%tmp: No space left on device"}
             << "No space left on device";
+        // Said long before the end, out of the last lines kept; ffmpeg goes on and exits with 0.
+        QStringList readFails{"%in: corrupt input packet in stream 0", "%in: Input/output error"};
+        for (int i = 0; i < 2 * ChildProcess::TailLines; ++i)
+            readFails << QString("frame=%1 fps=0.0 q=2.0 size=  128kB time=00:00:04.00").arg(i);
+        QTest::newRow("input fails to read, exit code 0")
+            << 0 << 0 << QByteArray("half") << readFails << "Input/output error";
+        QTest::newRow("not a video")
+            << 0 << 1 << QByteArray()
+            << QStringList{QString("[concat @ 0x55913e269980] Format not on whitelist '") +
+                               InputFormats + "'",
+                           "%in: Invalid argument"}
+            << "not a video file";
     }
     void failures()
     {
@@ -101,7 +114,7 @@ class TestConversionFailures : public QObject
         const QString fine = run.input("fine.flv");
         QVERIFY(run.press());
         QCOMPARE(run.child().calls.size(), 1);
-        QCOMPARE(run.child().calls[0].arguments[1], fine);
+        QCOMPARE(inputOf(run.child().calls[0].arguments), fine);
         const QString overwrites = QLatin1String(FailureReason::OverwritesInput);
         QCOMPARE(
             run.messageTexts(),
@@ -155,8 +168,8 @@ class TestConversionFailures : public QObject
         };
         QVERIFY(run.press());
         QCOMPARE(run.child().calls.size(), 2);
-        QCOMPARE(run.child().calls[0].arguments[1], a);
-        QCOMPARE(run.child().calls[1].arguments[1], a);
+        QCOMPARE(inputOf(run.child().calls[0].arguments), a);
+        QCOMPARE(inputOf(run.child().calls[1].arguments), a);
         QCOMPARE(run.messageTexts(),
                  QStringList{run.failed(3, {otherA + ": " + FailureReason::NameTaken})});
         QCOMPARE(readRaw(run.out + "/a.mpg"), QByteArray("result 2"));

@@ -1,8 +1,10 @@
 #include "conversion/convertercommand.h"
+#include "conversion/converterinputwatch.h"
 #include "conversion/creeprule.h"
 #include "conversion/failurereason.h"
 #include "conversion/failuresummary.h"
 #include "conversion/outputname.h"
+#include "platform/pathcodec.h"
 
 #include <QtTest>
 
@@ -184,7 +186,104 @@ class TestConversionRules : public QObject
         const QString output = "/o/-a \" b\nc.mpg";
         const ConverterCommand command = MakeConverterCommand("/usr/bin/ffmpeg", input, output);
         QCOMPARE(command.program, QString("/usr/bin/ffmpeg"));
-        QCOMPARE(command.arguments, (QStringList{"-i", input, "-r", "29.97", "-y", output}));
+        // Before -i, what the input may be read as; after it, the command as ever.
+        QCOMPARE(
+            command.arguments,
+            (QStringList{"-format_whitelist",
+                         "flv,live_flv,mov,mp4,m4a,3gp,3g2,mj2,avi,mpeg,mpegts,asf",
+                         "-protocol_whitelist", "file", "-i", input, "-r", "29.97", "-y", output}));
+    }
+
+    // What ffmpeg says against its input, from its lines of a fixed shape only.
+    void inputFailure_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("failure"); // empty: nothing against the input
+        const QString in = "/v/clip.flv";
+        const QString refusal = "[hls @ 0x55d5c8a0f980] Format not on whitelist "
+                                "'flv,live_flv,mov,mp4,m4a,3gp,3g2,mj2,avi,mpeg,mpegts,asf'";
+        const QStringList opened{"Input #0, flv, from '" + in + "':", "  Duration: 00:00:10.00",
+                                 "Output #0, mpeg, to '/o/.quorvane-abcdefgh.mpg':"};
+        const QString frame = "frame=  120 fps=0.0 q=2.0 size=  128kB time=00:00:04.00";
+        // clang-format off
+        QTest::newRow("read fails halfway")
+            << in << opened + QStringList{frame, in + ": Input/output error", "video:144kB"}
+            << "Input/output error";
+        QTest::newRow("tolerated warnings first, then the read fails")
+            << in << opened + QStringList{in + ": corrupt input packet in stream 0",
+                                          in + ": corrupt decoded frame in stream 0",
+                                          in + ": Input/output error"}
+            << "Input/output error";
+        QTest::newRow("the first error is the one")
+            << in << QStringList{in + ": Input/output error", in + ": Invalid argument"}
+            << "Input/output error";
+        QTest::newRow("cannot be opened") << in
+            << QStringList{in + ": Invalid data found when processing input"}
+            << "Invalid data found when processing input";
+        QTest::newRow("': ' inside the name") << "/v/a: b.flv"
+            << QStringList{"/v/a: b.flv: Input/output error"} << "Input/output error";
+        QTest::newRow("refused by the whitelist")
+            << in << QStringList{refusal, in + ": Invalid argument"} << "not a video file";
+        const QString latin1 = PathCodec::decode("/v/caf\xe9.flv"); // not UTF-8
+        QTest::newRow("a name with bytes that are not UTF-8")
+            << latin1 << QStringList{latin1 + ": Input/output error"} << "Input/output error";
+        // Tolerated: ffmpeg conceals the damage and goes on.
+        QTest::newRow("corrupt decoded frame") << in
+            << opened + QStringList{"[flv @ 0x55d5c8a0] Error at MB: 73",
+                                    "[flv @ 0x55d5c8a0] concealing 80 DC, 80 AC, 80 MV errors",
+                                    in + ": corrupt decoded frame in stream 0"}
+            << "";
+        QTest::newRow("corrupt input packet") << in
+            << opened + QStringList{"[flv @ 0x55d5c8a0] Packet corrupt (stream = 0, dts = 4960).",
+                                    in + ": corrupt input packet in stream 1"}
+            << "";
+        QTest::newRow("error while decoding") << in
+            << opened + QStringList{"Error while decoding stream #0:1: Invalid data found when "
+                                    "processing input"}
+            << "";
+        QTest::newRow("the demuxer's own words") << in
+            << QStringList{"[flv @ 0x55d5c8a0] Input/output error",
+                           "[flv @ 0x55d5c8a0] Packet mismatch -563015447 620 145114"}
+            << "";
+        // Paths and metadata hold any words: they are never read as errors.
+        QTest::newRow("title holding an error") << in
+            << QStringList{"Input #0, flv, from '" + in + "':", "  Metadata:",
+                           "    title           : Input/output error",
+                           "                    : " + in + ": Input/output error"}
+            << "";
+        QTest::newRow("the input's path is a prefix of another's") << "/v/clip"
+            << QStringList{"/v/clip.flv: Input/output error", "/v/clip/x: Input/output error"}
+            << "";
+        QTest::newRow("the output's error") << in
+            << QStringList{"/o/.quorvane-abcdefgh.mpg: No space left on device"} << "";
+        QTest::newRow("the path inside a line") << in
+            << QStringList{"Error closing file " + in + ": Input/output error",
+                           " " + in + ": Input/output error"}
+            << "";
+        QTest::newRow("a refusal once the input is open") << in
+            << QStringList{"Input #0, flv, from '" + in + "':", refusal} << "";
+        QTest::newRow("a refusal of another list") << in
+            << QStringList{"[hls @ 0x55d5c8a0f980] Format not on whitelist 'flv'",
+                           "[hls] Format not on whitelist "
+                           "'flv,live_flv,mov,mp4,m4a,3gp,3g2,mj2,avi,mpeg,mpegts,asf'"}
+            << "";
+        QTest::newRow("nothing said") << in << QStringList{} << "";
+        // clang-format on
+    }
+    void inputFailure()
+    {
+        QFETCH(QString, input);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, failure);
+        ConverterInputWatch watch;
+        // A watch used for another file first starts afresh.
+        watch.reset("/v/other.flv");
+        watch.feedLine("/v/other.flv: Input/output error");
+        watch.reset(input);
+        for (const QString& line : lines)
+            watch.feedLine(PathCodec::encode(line));
+        QCOMPARE(watch.failure(), failure);
     }
 
     void converterErrorText_data()

@@ -1,3 +1,4 @@
+#include "conversion/convertercommand.h"
 #include "fakerun.h"
 
 using namespace fakerun;
@@ -79,8 +80,8 @@ class TestConversionRun : public QObject
             // The converter writes a hidden temporary file with the output's extension in the
             // output's folder.
             const QString temporary = calls[i].arguments.last();
-            QCOMPARE(calls[i].arguments.mid(0, 5),
-                     (QStringList{"-i", inputs[i], "-r", "29.97", "-y"}));
+            QCOMPARE(calls[i].arguments,
+                     MakeConverterCommand(Ffmpeg, inputs[i], temporary).arguments);
             QCOMPARE(QFileInfo(temporary).path(), run.out);
             QVERIFY(QFileInfo(temporary).fileName().startsWith(".quorvane-"));
             QVERIFY(temporary.endsWith(".mpg"));
@@ -145,7 +146,7 @@ class TestConversionRun : public QObject
         const QString input = run.input(name);
         QVERIFY(run.press());
         QCOMPARE(run.child().calls.size(), 1);
-        QCOMPARE(run.child().calls[0].arguments[1], input);
+        QCOMPARE(inputOf(run.child().calls[0].arguments), input);
         QCOMPARE(readRaw((besideInput ? run.in : run.out) + "/" + expectedName),
                  QByteArray("converted"));
         QCOMPARE(run.messageTexts(), QStringList{"Done."});
@@ -221,7 +222,7 @@ class TestConversionRun : public QObject
         QVERIFY(run.press());
         QStringList converted;
         for (const auto& call : std::as_const(run.child().calls))
-            converted << call.arguments[1];
+            converted << inputOf(call.arguments);
         QCOMPARE(converted, queued);
         QVERIFY(qFuzzyCompare(run.starts[1].value, 200.0 / 3));
         QCOMPARE(run.messageTexts(), QStringList{"Done."});

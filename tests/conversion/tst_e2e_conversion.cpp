@@ -250,7 +250,7 @@ class TestE2EConversion : public QObject
         const QString killed = input("killed.flv", QString(), longClipPath());
         input("good2.flv");
         f_->processes.onStarted = [&](qint64 pid) {
-            if (f_->processes.starts.last().arguments[1] == killed)
+            if (inputOf(f_->processes.starts.last().arguments) == killed)
                 QTimer::singleShot(300, [pid] { ::kill(pid_t(pid), SIGKILL); });
         };
         QVERIFY(f_->convert());
@@ -419,7 +419,7 @@ class TestE2EConversion : public QObject
         QVERIFY(f_->convert());
         QStringList converted;
         for (const auto& start : std::as_const(f_->processes.starts))
-            converted << start.arguments[1];
+            converted << inputOf(start.arguments);
         QCOMPARE(converted, queued);
         QCOMPARE(f_->list().rows(), (QStringList{queued[2], queued[0], queued[1]}));
         QCOMPARE(messages(), QStringList{"Done."});

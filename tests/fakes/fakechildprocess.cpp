@@ -1,5 +1,7 @@
 #include "fakechildprocess.h"
 
+#include "platform/pathcodec.h"
+
 #include <QTimer>
 
 #include <cerrno>
@@ -47,10 +49,17 @@ void FakeChildProcess::killNow()
     onEnded_ = nullptr;
 }
 
-bool FakeChildProcess::finish(const Ended& ended)
+bool FakeChildProcess::finish(const Ended& said)
 {
     if (!running_ || ending_)
         return false;
+    // As from the real child: each line comes through the line handler, and the end keeps
+    // only the last TailLines.
+    for (const QString& line : said.lastLines)
+        writeErrorLine(PathCodec::encode(line));
+    Ended ended = said;
+    if (ended.lastLines.size() > TailLines)
+        ended.lastLines = ended.lastLines.mid(ended.lastLines.size() - TailLines);
     ending_ = true;
     QTimer::singleShot(0, &context_, [this, ended, generation = generation_] {
         if (generation != generation_)

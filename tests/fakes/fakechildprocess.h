@@ -39,6 +39,8 @@ class FakeChildProcess : public ChildProcess
     }
 
     // Ends the running child; its onEnded comes from the event loop. False when none runs.
+    // The lastLines given are all it wrote on standard error: each goes through the line
+    // handler first, and the end keeps the last TailLines of them.
     bool finish(const Ended& ended);
     bool finishWithExitCode(int exitCode, const QStringList& lastLines = {});
     // The running child writes a line on its standard error. False when none runs.

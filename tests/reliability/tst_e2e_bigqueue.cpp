@@ -42,7 +42,7 @@ class TestBigQueue : public QObject
         for (int i = 0; i < Files; ++i) {
             const auto& start = b.f->processes.starts[i];
             QVERIFY(qFuzzyCompare(start.value, (i + 1) * 100.0 / Files));
-            QCOMPARE(start.arguments[1], inputs[i]);
+            QCOMPARE(inputOf(start.arguments), inputs[i]);
             // Written to a hidden temporary file beside its output.
             const QFileInfo temporary(start.arguments.last());
             QCOMPARE(temporary.path(), b.out);
