@@ -7,6 +7,7 @@
 struct ConverterCommand {
     QString program;
     QStringList arguments;
+    int workingFolder = -1; // held open; -1: this program's own
 };
 
 // -i input -r 29.97 -y output

@@ -31,7 +31,8 @@ ProcessRunner::Result ProcessRunner::run(const ConverterCommand& command, RunPro
 {
     Result result;
     const ChildProcess::Started started = child_.start(
-        command.program, command.arguments, [this](const ChildProcess::Ended& how) { ended(how); });
+        command.program, command.arguments, command.workingFolder,
+        [this](const ChildProcess::Ended& how) { ended(how); });
     if (!started.ok) {
         result.startError = started.error;
         return result;

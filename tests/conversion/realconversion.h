@@ -52,12 +52,13 @@ class RecordingChild : public PosixChildProcess
     // Called once each converter has started, with its process id.
     std::function<void(qint64)> onStarted;
 
-    Started start(const QString& program, const QStringList& arguments,
+    using ChildProcess::start;
+    Started start(const QString& program, const QStringList& arguments, int workingFolder,
                   std::function<void(const Ended&)> onEnded) override
     {
         starts << Start{program, arguments, bar ? bar->progressValue() : -1,
                         bar ? bar->progressText() : QString(), bar ? int(bar->pointer()) : -1};
-        const Started started = PosixChildProcess::start(program, arguments, std::move(onEnded));
+        const Started started = PosixChildProcess::start(program, arguments, workingFolder, std::move(onEnded));
         if (started.ok && onStarted)
             onStarted(processId());
         return started;
