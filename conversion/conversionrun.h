@@ -30,9 +30,9 @@ class WorkFolder;
 // the window, its dialogs and the accessibility bus are answered at once throughout.
 //
 // Each conversion writes a temporary file in a private work folder beside its output, renamed
-// over the output only when it succeeded; a failed or stopped one leaves nothing behind. Every call to the file
-// system goes through FileCalls, off the window's thread: a mount that hangs holds only the
-// run, and Escape gives that up too.
+// over the output only when it succeeded; a failed or stopped one leaves nothing behind. Every call
+// to the file system goes through FileCalls, off the window's thread: a mount that hangs holds only
+// the run, and Escape gives that up too.
 class ConversionRun : public QObject
 {
     Q_OBJECT

@@ -83,6 +83,12 @@ QString LeftBehind(const QString& temporaryPath, int error)
            QStringLiteral(" could not be removed: ") + SystemError(error);
 }
 
+QString FolderLeftBehind(const QString& temporaryFolder, int error)
+{
+    return QStringLiteral("the temporary folder ") + temporaryFolder +
+           QStringLiteral(" could not be removed: ") + SystemError(error);
+}
+
 QString MovedAway(const QString& temporaryFolder)
 {
     return QStringLiteral("the temporary folder ") + temporaryFolder +

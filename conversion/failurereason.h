@@ -26,6 +26,8 @@ QString SystemError(int error);
 QString ExitedWith(int exitCode);
 // A temporary file that could not be removed, named with the system's reason.
 QString LeftBehind(const QString& temporaryPath, int error);
+// A temporary folder, emptied, that could not be removed, named with the system's reason.
+QString FolderLeftBehind(const QString& temporaryFolder, int error);
 // An emptied temporary folder that someone moved away from its path, so it was left there.
 QString MovedAway(const QString& temporaryFolder);
 // The reason with the note of a temporary file left behind; either may be empty.

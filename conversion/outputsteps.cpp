@@ -184,8 +184,10 @@ QString DropTemporary(OutputFile& file)
     QString leftover;
     if (file.work) {
         const WorkFolder::Removal removal = file.work->remove();
-        if (removal.error != 0)
+        if (removal.fileLeft)
             leftover = FailureReason::LeftBehind(file.temporaryPath(), removal.error);
+        else if (removal.error != 0)
+            leftover = FailureReason::FolderLeftBehind(file.workFolderPath(), removal.error);
         else if (removal.movedAway)
             leftover = FailureReason::MovedAway(file.workFolderPath());
     }

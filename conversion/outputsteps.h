@@ -44,7 +44,7 @@ struct OutputFile {
     OutputFile();
     ~OutputFile();
     QString input;
-    QString path; // where the result goes
+    QString path;   // where the result goes
     QString source; // the input as ffmpeg is given it: from its own working folder
     FileSystem::FileId inputId;
     std::unique_ptr<OutputFolder> folder;

@@ -39,8 +39,8 @@ class ChildProcess
     // child at a time: a second start before the first's onEnded fails with EBUSY.
     // workingFolder is a folder held open by the caller (WorkFolder::descriptor()) that the child
     // starts in, so it reaches that very folder whatever happens to its path meanwhile.
-    virtual Started start(const QString& program, const QStringList& arguments,
-                          int workingFolder, std::function<void(const Ended&)> onEnded) = 0;
+    virtual Started start(const QString& program, const QStringList& arguments, int workingFolder,
+                          std::function<void(const Ended&)> onEnded) = 0;
     Started start(const QString& program, const QStringList& arguments,
                   std::function<void(const Ended&)> onEnded)
     {

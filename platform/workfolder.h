@@ -48,6 +48,7 @@ class WorkFolder
 
     struct Removal {
         int error = 0;          // the errno of what could not be removed
+        bool fileLeft = false;  // the error is the converter's file's; else the folder's
         bool movedAway = false; // the folder, emptied, stands somewhere else now
     };
     // Removes the file (unless moved out already), the lock file and the folder. The folder is

@@ -74,8 +74,7 @@ bool standsAt(int fd, int folderFd, const char* name)
 {
     struct stat held = {};
     struct stat there = {};
-    return ::fstat(fd, &held) == 0 &&
-           ::fstatat(folderFd, name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+    return ::fstat(fd, &held) == 0 && ::fstatat(folderFd, name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
            held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
@@ -115,8 +114,8 @@ bool listNames(int fd, QList<QByteArray>* names)
 // marked as ours; -1 when it is not all of that.
 int takeUnheldLock(int fd)
 {
-    const int lock = ::openat(fd, WorkFolder::LockName,
-                              O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int lock =
+        ::openat(fd, WorkFolder::LockName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (lock < 0)
         return -1;
     struct stat st = {};
@@ -300,8 +299,10 @@ WorkFolder::Removal WorkFolder::remove()
     if (fd_ < 0)
         return removal;
     if (!fileMoved_ && ::unlinkat(fd_, PathCodec::encode(fileName_).constData(), 0) != 0 &&
-        errno != ENOENT)
+        errno != ENOENT) {
         removal.error = errno;
+        removal.fileLeft = true;
+    }
     fileMoved_ = true;
     if (lockFd_ >= 0 && removal.error == 0 && ::unlinkat(fd_, LockName, 0) != 0 && errno != ENOENT)
         removal.error = errno;

@@ -47,7 +47,7 @@ struct Run {
         Pointer pointer;
         bool converting;
         QString tooltipState;
-        QString temporary; // the converter's file, where it stands then
+        QString temporary;                 // the converter's file, where it stands then
         QFileDevice::Permissions workMode; // of the folder it is in
     };
     QList<Start> starts;

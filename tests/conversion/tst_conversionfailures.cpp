@@ -193,10 +193,9 @@ class TestConversionFailures : public QObject
         };
         QVERIFY(run.press());
         QCOMPARE(run.messageTexts(),
-                 QStringList{
-                     run.failed(1, {in + ": " + FailureReason::TemporaryReplaced +
-                                    "; the temporary file " +
-                                    temporary + " could not be removed: Is a directory"})});
+                 QStringList{run.failed(1, {in + ": " + FailureReason::TemporaryReplaced +
+                                            "; the temporary file " + temporary +
+                                            " could not be removed: Is a directory"})});
         QVERIFY(QFileInfo(temporary).isDir());
         QVERIFY(!QFileInfo::exists(run.out + "/a.mpg"));
     }

@@ -85,8 +85,8 @@ class TestConversionRun : public QObject
             QCOMPARE(work.path(), run.out);
             QVERIFY(work.fileName().startsWith(".quorvane-"));
             QCOMPARE(run.starts[i].workMode, QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ExeOwner | QFile::ReadUser |
-                                                     QFile::WriteUser | QFile::ExeUser);
+                                                 QFile::ExeOwner | QFile::ReadUser |
+                                                 QFile::WriteUser | QFile::ExeUser);
             QVERIFY(qFuzzyCompare(run.starts[i].value, values[i]));
             QCOMPARE(run.starts[i].text, "Processing: " + names[i]);
             QCOMPARE(run.starts[i].pointer, Pointer::Busy);
@@ -308,7 +308,8 @@ class TestConversionRun : public QObject
         run.input("a.flv");
         run.t->form->PushButton2_Click();
         QTRY_COMPARE(run.child().calls.size(), 1);
-        const QString temporary = run.child().calls[0].pathOf(run.child().calls[0].arguments.last());
+        const QString temporary =
+            run.child().calls[0].pathOf(run.child().calls[0].arguments.last());
         QVERIFY(writeRaw(temporary, "half"));
         run.t->form->Form_Unload();
         QCOMPARE(run.child().killNowCount, 1);

@@ -179,8 +179,8 @@ class TestOutputFolder : public QObject
                      QFile::WriteUser | QFile::ExeUser);
         QCOMPARE(namesIn(workPath(folder, *work)), (QStringList{"lock", "result.mpg"}));
         QCOMPARE(work->checkFile().size, 0);
-        QVERIFY(writeRaw(QString("/proc/self/fd/%1/result.mpg").arg(work->descriptor()),
-                         "converted"));
+        QVERIFY(
+            writeRaw(QString("/proc/self/fd/%1/result.mpg").arg(work->descriptor()), "converted"));
         const WorkFolder::FileCheck check = work->checkFile();
         QVERIFY(!check.replaced);
         QCOMPARE(check.size, 9);
@@ -250,8 +250,8 @@ class TestOutputFolder : public QObject
         const QString aside = sameFolder ? dir.filePath("aside") : attacker.filePath("aside");
         QVERIFY(QFile::rename(workPath(folder, *work), aside));
         QVERIFY(QFile::link(attacker.path(), workPath(folder, *work)));
-        QVERIFY(writeRaw(QString("/proc/self/fd/%1/result.mpg").arg(work->descriptor()),
-                         "converted"));
+        QVERIFY(
+            writeRaw(QString("/proc/self/fd/%1/result.mpg").arg(work->descriptor()), "converted"));
         QVERIFY(!work->checkFile().replaced);
         QCOMPARE(work->moveFileOver("clip.mpg"), 0);
         QCOMPARE(readRaw(dir.filePath("clip.mpg")), QByteArray("converted"));

@@ -203,7 +203,7 @@ class TestBadPlaces : public QObject
         QVERIFY(makeClip(slow, 20, ClipSize::Large));
         QVERIFY(chmodRaw(slow, 0644));
         const QString a = s.add("a.flv", slow);
-        // Takes the folder's write permission away once the temporary file is there.
+        // Takes the folder's write permission away once the work folder is there.
         QString temporary;
         std::atomic<bool> stop = false;
         std::thread watcher([&] {
@@ -223,7 +223,7 @@ class TestBadPlaces : public QObject
         QVERIFY(!temporary.isEmpty());
         const QString denied = strerror(EACCES);
         const QString reason = "the output could not be written: " + denied +
-                               "; the temporary file " + temporary +
+                               "; the temporary folder " + temporary +
                                " could not be removed: " + denied;
         QCOMPARE(messages, QStringList{"Quorvane|" + done(1, {{a, reason}})});
         QVERIFY(existsRaw(temporary));
