@@ -214,9 +214,20 @@ int WorkFolder::take(int parentFd, const QString& name)
         return error == ELOOP || error == ENOTDIR || error == ENOENT ? EEXIST : error;
     }
     struct stat st = {};
-    if (::fstat(fd_, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+    if (::fstat(fd_, &st) != 0 || !S_ISDIR(st.st_mode)) {
         closeFd(fd_);
         return EEXIST; // not the folder just made
+    }
+    // Not this user's: another user's folder put in place of the new one, or a file system
+    // that gives new folders to another owner (root on a share that maps it to nobody). The
+    // file fails then, rather than leaving a trail of folders behind; the empty one goes.
+    if (st.st_uid != ::geteuid()) {
+        struct stat there = {};
+        if (::fstatat(parentFd, entry.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            there.st_dev == st.st_dev && there.st_ino == st.st_ino)
+            ::unlinkat(parentFd, entry.constData(), AT_REMOVEDIR);
+        closeFd(fd_);
+        return EPERM;
     }
     // The mode is asked for again: a umask may have taken from it. A file system without
     // modes keeps its own.

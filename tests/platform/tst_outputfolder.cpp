@@ -126,8 +126,8 @@ class TestOutputFolder : public QObject
             name = ".quorvane-abcDEF12";
             QVERIFY(writeRaw(dir.filePath(name), "mine"));
         } else if (setup == "lookalike files") {
-            for (const QString& file : {".quorvane-Rescued1.flv", ".quorvane-Rescued1.mpg",
-                                        ".quorvane-abcDEF12.mpg", ".quorvane-x.mpg"})
+            for (const char* file : {".quorvane-Rescued1.flv", ".quorvane-Rescued1.mpg",
+                                     ".quorvane-abcDEF12.mpg", ".quorvane-x.mpg"})
                 QVERIFY(writeRaw(dir.filePath(file), "mine"));
             name = ".quorvane-Rescued1.flv";
         } else if (setup == "link") {
