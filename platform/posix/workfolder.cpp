@@ -317,13 +317,17 @@ WorkFolder::Removal WorkFolder::remove()
     fileMoved_ = true;
     if (lockFd_ >= 0 && removal.error == 0 && ::unlinkat(fd_, LockName, 0) != 0 && errno != ENOENT)
         removal.error = errno;
+    // The lock may go before the folder: its name is gone, so no sweep can take it. FUSE keeps
+    // a file that is still open under a hidden name, and the folder would not be empty.
+    closeFd(fileFd_);
+    closeFd(lockFd_);
+    closeFd(fd_);
     if (removal.error == 0 && !removeEntry(PathCodec::encode(name_))) {
         if (errno != ENOENT)
             removal.error = errno;
         else if (!removeMoved())
             removal.movedAway = true;
     }
-    // The lock goes last: until the folder is gone no sweep may take it.
     release();
     return removal;
 }

@@ -360,7 +360,8 @@ class TestBadPlaces : public QObject
         QTest::addColumn<QString>("reason");
         // ffmpeg ends with 0 here, and says why only on its standard error.
         const QString full = strerror(ENOSPC);
-        QTest::newRow("full from the start") << true << full;
+        // With no room even for the work folder, the file fails before ffmpeg starts.
+        QTest::newRow("full from the start") << true << "the output could not be written: " + full;
         QTest::newRow("fills up during the second file") << false << full;
     }
     void outputFileSystemFull()
