@@ -83,6 +83,18 @@ QString LeftBehind(const QString& temporaryPath, int error)
            QStringLiteral(" could not be removed: ") + SystemError(error);
 }
 
+QString FolderLeftBehind(const QString& temporaryFolder, int error)
+{
+    return QStringLiteral("the temporary folder ") + temporaryFolder +
+           QStringLiteral(" could not be removed: ") + SystemError(error);
+}
+
+QString MovedAway(const QString& temporaryFolder)
+{
+    return QStringLiteral("the temporary folder ") + temporaryFolder +
+           QStringLiteral(" was moved away and is left behind, empty");
+}
+
 QString WithLeftover(const QString& reason, const QString& leftover)
 {
     if (leftover.isEmpty() || reason.isEmpty())

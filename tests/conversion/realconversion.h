@@ -47,18 +47,29 @@ class RecordingChild : public PosixChildProcess
         double value;
         QString text;
         int pointer;
+        QString workFolder; // where the converter started, as it stood then
+        // The path the converter's output had then.
+        QString output() const { return workFolder + QLatin1Char('/') + arguments.last(); }
     };
     FormState* bar = nullptr;
     QList<Start> starts;
     // Called once each converter has started, with its process id.
     std::function<void(qint64)> onStarted;
 
-    Started start(const QString& program, const QStringList& arguments,
+    using ChildProcess::start;
+    Started start(const QString& program, const QStringList& arguments, int workingFolder,
                   std::function<void(const Ended&)> onEnded) override
     {
-        starts << Start{program, arguments, bar ? bar->progressValue() : -1,
-                        bar ? bar->progressText() : QString(), bar ? int(bar->pointer()) : -1};
-        const Started started = PosixChildProcess::start(program, arguments, std::move(onEnded));
+        starts << Start{program,
+                        arguments,
+                        bar ? bar->progressValue() : -1,
+                        bar ? bar->progressText() : QString(),
+                        bar ? int(bar->pointer()) : -1,
+                        workingFolder < 0
+                            ? QString()
+                            : QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(workingFolder))};
+        const Started started =
+            PosixChildProcess::start(program, arguments, workingFolder, std::move(onEnded));
         if (started.ok && onStarted)
             onStarted(processId());
         return started;

@@ -184,7 +184,7 @@ class TestBadInputs : public QObject
         watch.setInterval(1);
         qint64 secondPid = 0;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (holdsOpen(secondPid, b.f->processes.starts.last().arguments.last())) {
+            if (holdsOpen(secondPid, b.f->processes.starts.last().output())) {
                 watch.stop();
                 moveFolder();
             }
