@@ -21,6 +21,7 @@
 #include "platform/qt/settingsstore.h"
 #include "platform/qt/systemclock.h"
 #include "platform/qt/threadfilecalls.h"
+#include "platform/qt/threadworker.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -95,9 +96,10 @@ int main(int argc, char* argv[])
     DbusLauncherProgress launcher(buses, QApplication::desktopFileName());
     DbusNotifier notifier(buses, QApplication::applicationName(), QApplication::desktopFileName());
     ElapsedClock monotonicClock;
-    Services services{dialogs,  desktop,  child,         fileCalls,   clock,
-                      cursor,   events,   programExit,   styleSheets, sleepInhibitor,
-                      launcher, notifier, monotonicClock};
+    ThreadWorker worker;
+    Services services{dialogs,  desktop,  child,          fileCalls,   clock,
+                      cursor,   events,   programExit,    styleSheets, sleepInhibitor,
+                      launcher, notifier, monotonicClock, worker};
 
     SettingsStore settings;
     Form1 form(services, settings, QCoreApplication::applicationDirPath());
