@@ -20,12 +20,16 @@ namespace
 constexpr qint64 DeliverySliceNs = 4'000'000;
 // Rows queued between two looks at the clock.
 constexpr qsizetype RowsPerClockCheck = 256;
+// The least time between two looks into the mailbox while a walk finds things.
+constexpr qint64 MinTakeIntervalMs = 15;
 
 } // namespace
 
 WalkRunner::WalkRunner(Worker& worker, Dialogs& dialogs, InputQueue& queue, QObject* parent)
     : QObject(parent), worker_(worker), dialogs_(dialogs), queue_(queue)
 {
+    takeTimer_.setSingleShot(true);
+    connect(&takeTimer_, &QTimer::timeout, this, &WalkRunner::takeAndDeliver);
 }
 
 WalkRunner::~WalkRunner()
@@ -80,8 +84,24 @@ void WalkRunner::woken(const std::shared_ptr<WalkMailbox>& mailbox)
 {
     if (closed_ || mailbox != mailbox_)
         return; // a work that was stopped
-    std::deque<WalkMailbox::Piece> pieces = mailbox->take();
-    for (WalkMailbox::Piece& piece : pieces)
+    // Taken in bunches: the mailbox wakes the window only once until it is taken, so a walk of
+    // many small folders does not wake it at every folder.
+    const qint64 waitMs = sinceTake_.isValid() ? MinTakeIntervalMs - sinceTake_.elapsed() : 0;
+    if (waitMs > 0) {
+        if (!takeTimer_.isActive())
+            takeTimer_.start(int(waitMs));
+        return;
+    }
+    takeAndDeliver();
+}
+
+void WalkRunner::takeAndDeliver()
+{
+    takeTimer_.stop();
+    if (closed_ || !mailbox_)
+        return;
+    sinceTake_.start();
+    for (WalkMailbox::Piece& piece : mailbox_->take())
         taken_.push_back(std::move(piece));
     deliver();
 }
@@ -146,6 +166,7 @@ void WalkRunner::deliverLater()
 void WalkRunner::endCurrent()
 {
     mailbox_.reset();
+    takeTimer_.stop();
     queue_.endBatch();
     if (auto ended = std::exchange(ended_, {}))
         ended();
@@ -157,6 +178,7 @@ void WalkRunner::stop()
     if (!walking_ || !mailbox_)
         return;
     worker_.abandon();
+    takeTimer_.stop();
     // What was found so far is queued; the work itself may hang in a call for a long while yet.
     for (WalkMailbox::Piece& piece : mailbox_->take())
         taken_.push_back(std::move(piece));
@@ -188,6 +210,7 @@ void WalkRunner::endNow()
     worker_.abandon();
     // Left in place: a delivery further up may still hold them; it ends at its next look.
     closed_ = true;
+    takeTimer_.stop();
     if (std::exchange(walking_, false))
         queue_.endBatch();
 }

@@ -3,7 +3,9 @@
 #include "filelist/walkmailbox.h"
 #include "filelist/walkoutput.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -51,6 +53,7 @@ class WalkRunner : public QObject
 
     void startNext();
     void woken(const std::shared_ptr<WalkMailbox>& mailbox);
+    void takeAndDeliver();
     void deliver();
     // Queues rows of the piece for at most leftNs; true when the piece is done.
     bool deliverRows(WalkMailbox::Piece& piece, qint64 leftNs);
@@ -68,6 +71,10 @@ class WalkRunner : public QObject
     // Taken from the mailbox, not delivered yet; rowsDone_ rows of the front piece are.
     std::deque<WalkMailbox::Piece> taken_;
     qsizetype rowsDone_ = 0;
+    // When the mailbox was last looked into; the next look waits for takeTimer_ until it is
+    // time.
+    QElapsedTimer sinceTake_;
+    QTimer takeTimer_;
     bool delivering_ = false;
     bool deliveryPosted_ = false;
     bool closed_ = false; // endNow() came

@@ -222,11 +222,15 @@ class TestFolderAdder : public QObject
         QStringList walkList;
         const int walkYields = WalkYields(tree.root() + '/', &walkList);
         Rig form;
+        // Root (3 files), Other, sub, Видео, sub/deep: before each folder is listed, the files
+        // of those before it arrive while the work waits there.
+        const QList<int> expected{0, 3, 4, 5, 6};
         QList<int> queued;
         form.worker.onTurn = [&](int turn) {
             if (turn <= walkYields)
                 return;
-            QCoreApplication::processEvents();
+            const int wanted = expected.value(turn - walkYields - 1, -1);
+            QTest::qWaitFor([&] { return form.list().count() == wanted; }, 5000);
             queued << form.list().count();
         };
         form.dialogs.inputAnswers.enqueue("flv");
@@ -237,8 +241,7 @@ class TestFolderAdder : public QObject
         QVERIFY(form.form->walks().isWalking());
         QVERIFY(form.walksEnded());
         QCOMPARE(walkList.size(), 5);
-        // Root (3 files), Other, sub, Видео, sub/deep.
-        QCOMPARE(queued, (QList<int>{0, 3, 4, 5, 6}));
+        QCOMPARE(queued, expected);
         QCOMPARE(rows(form, tree), FlvRows);
         QCOMPARE(form.model().rowCount(), FlvRows.size());
     }
