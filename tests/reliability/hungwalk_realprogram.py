@@ -53,10 +53,13 @@ def press_escape(display, xid):
 def dialog_with(session, caption):
     """The dialog that offers a button with the caption, once it is there."""
     def found():
-        for w in hung.dialogs(session):
-            for n in rp.walk(w, into_lists=False):
-                if n.getRoleName() == "push button" and n.name.replace("&", "") == caption:
-                    return w, n
+        try:
+            for w in hung.dialogs(session):
+                for n in rp.walk(w, into_lists=False):
+                    if n.getRoleName() == "push button" and n.name.replace("&", "") == caption:
+                        return w, n
+        except Exception:  # a dialog closing or being built meanwhile
+            pass
         return None
     return rp.wait_for("a dialog with %r" % caption, found, 20)
 
@@ -75,7 +78,12 @@ def add_all(session, folder):
         raise AssertionError("the folder dialog has no text box")
     texts[-1].queryEditableText().setTextContents(folder)
     rp.act(choose, "press", "click")
-    rp.wait_for("the dialogs to close", lambda: not hung.dialogs(session), 20)
+    def closed():
+        try:
+            return not hung.dialogs(session)
+        except Exception:  # a dialog leaving the bus meanwhile
+            return False
+    rp.wait_for("the dialogs to close", closed, 20)
 
 
 def list_keeps(table, expected, seconds=1.0):
