@@ -22,6 +22,7 @@
 #include "platform/qt/settingsstore.h"
 #include "platform/qt/systemclock.h"
 #include "platform/qt/threadfilecalls.h"
+#include "platform/qt/threadworker.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -100,9 +101,10 @@ int main(int argc, char* argv[])
     DbusLauncherProgress launcher(buses, QApplication::desktopFileName());
     DbusNotifier notifier(buses, QApplication::applicationName(), QApplication::desktopFileName());
     ElapsedClock monotonicClock;
-    Services services{dialogs,  desktop,  child,         fileCalls,   clock,
-                      cursor,   events,   programExit,   styleSheets, sleepInhibitor,
-                      launcher, notifier, monotonicClock};
+    ThreadWorker worker;
+    Services services{dialogs,  desktop,  child,          fileCalls,   clock,
+                      cursor,   events,   programExit,    styleSheets, sleepInhibitor,
+                      launcher, notifier, monotonicClock, worker};
 
     // The settings file is read and written on a thread of its own: on a mount that stops
     // answering it holds the window a moment, not for good.

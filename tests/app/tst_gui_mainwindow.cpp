@@ -563,9 +563,9 @@ static int closeDuringWork()
     TestForm t;
     ImmediateExit programExit;
     CoreEventPump events;
-    Services services{t.dialogs,  t.desktop,  t.child,         t.fileCalls,   t.clock,
-                      t.cursor,   events,     programExit,     t.styleSheets, t.sleepInhibitor,
-                      t.launcher, t.notifier, t.monotonicClock};
+    Services services{t.dialogs,  t.desktop,  t.child,          t.fileCalls,   t.clock,
+                      t.cursor,   events,     programExit,      t.styleSheets, t.sleepInhibitor,
+                      t.launcher, t.notifier, t.monotonicClock, t.worker};
     Form1 form(services, t.settings, t.programFolder);
     MainWindow window(form);
     form.Form_Load();

@@ -16,12 +16,14 @@
 #include "platform/qt/settingsstore.h"
 #include "platform/qt/systemclock.h"
 #include "platform/qt/threadfilecalls.h"
+#include "platform/qt/threadworker.h"
 #include "rawfiles.h"
 
 #include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -89,6 +91,7 @@ struct RealForm {
     ImmediateExit immediateExit;
     FakeStyleSheetHost styleSheets;
     FakeDesktopServices desk;
+    ThreadWorker worker;
     QTemporaryDir settingsDir;
     SettingsStore settings{settingsDir.filePath("Quorvane.conf")};
     std::unique_ptr<Form1> form;
@@ -96,16 +99,22 @@ struct RealForm {
     explicit RealForm(bool realExit = false)
     {
         ProgramExit& exit = realExit ? static_cast<ProgramExit&>(immediateExit) : fakeExit;
-        form =
-            std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, clock, cursor,
-                                             events, exit, styleSheets, desk.sleepInhibitor,
-                                             desk.launcher, desk.notifier, desk.monotonicClock},
-                                    settings, settingsDir.path());
+        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, clock,
+                                                cursor, events, exit, styleSheets,
+                                                desk.sleepInhibitor, desk.launcher, desk.notifier,
+                                                desk.monotonicClock, worker},
+                                       settings, settingsDir.path());
         processes.bar = &form->controls();
         form->controls().setAppTitle(Title);
     }
     FormState& controls() { return form->controls(); }
     InputQueue& list() { return form->queue(); }
+
+    // Lets the event loop run until the folder walks under way have queued their last row.
+    bool walksEnded()
+    {
+        return QTest::qWaitFor([this] { return !form->walks().isWalking(); }, 60000);
+    }
 
     // Presses "Start Converting" and waits for the run to end; false when it did not end in
     // time.
