@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString ending = QLatin1Char('.') + extension;
     FUZZ_CHECK(name.endsWith(ending), path, name);
     const QString stem = name.left(name.size() - ending.size());
-    FUZZ_CHECK(fileName.startsWith(stem), path, name);
+    // (startsWith() would call an empty stem no prefix of a null file name.)
+    FUZZ_CHECK(fileName.left(stem.size()) == stem, path, name);
     const QString cut = fileName.mid(stem.size());
     FUZZ_CHECK(cut.isEmpty() ? !fileName.contains(QLatin1Char('.'))
                              : cut.startsWith(QLatin1Char('.')) && cut.count(QLatin1Char('.')) == 1,
