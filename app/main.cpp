@@ -38,29 +38,6 @@ namespace
 // How long the end waits for settings still being written.
 constexpr int SettingsEndWaitMs = 500;
 
-// Ends the program from a zero-timer started by the first paint of the widget it watches, the
-// way closing the window ends it: the start is timed without a teardown the user never waits
-// for.
-class EndAfterFirstPaint : public QObject
-{
-  public:
-    explicit EndAfterFirstPaint(ProgramExit& programExit) : programExit_(programExit) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !armed_) {
-            armed_ = true;
-            QTimer::singleShot(0, qApp, [this] { programExit_.endNow(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    ProgramExit& programExit_;
-    bool armed_ = false;
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -142,11 +119,6 @@ int main(int argc, char* argv[])
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     form.Form_Load();
-    // For timing the start from outside (scripts/bench): end once the window has been
-    // painted and the event loop is idle.
-    EndAfterFirstPaint endWhenIdle(programExit);
-    if (qEnvironmentVariableIsSet("QUORVANE_QUIT_WHEN_IDLE"))
-        window.installEventFilter(&endWhenIdle);
     window.show();
     // The window first: what the command line names is queued once the window is up, as a
     // drop queues it, under the busy pointer while folders are walked.
