@@ -77,8 +77,8 @@ void FileView::setUpView()
     viewport()->setMouseTracking(true);
 
     setFont(WindowFont());
-    setToolTip(QLatin1String(ToolTipText));
-    header()->setToolTip(QLatin1String(ToolTipText));
+    setToolTip(tr(ToolTipText));
+    header()->setToolTip(tr(ToolTipText));
     header()->viewport()->installEventFilter(this);
 
     // The divider at the header's right end may be dragged past the list's edge to read long
