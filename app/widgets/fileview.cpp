@@ -2,7 +2,6 @@
 
 #include "app/droppedpaths.h"
 #include "app/form1.h"
-#include "app/twips.h"
 #include "app/widgets/pointerimages.h"
 #include "app/widgets/tooltipplacement.h"
 #include "app/widgets/windowfont.h"
@@ -101,9 +100,9 @@ int FileView::rowAt(const QPoint& viewportPos) const
 
 void FileView::applyColumn()
 {
-    const int twips = form_.list().columnWidthTwips();
-    if (twips > 0)
-        header()->resizeSection(0, PixelsOfTwips(twips));
+    const int width = form_.list().columnWidth();
+    if (width > 0)
+        header()->resizeSection(0, width);
 }
 
 void FileView::showSelected(int row)
