@@ -263,39 +263,30 @@ bool MainWindow::focusNextPrevChild(bool next)
     // The tabled order, with each option group (the options of one container) as one stop at
     // its selected option (its first when none is selected), as arrow keys then move within
     // the group.
-    QList<QList<QRadioButton*>> groups;
-    QList<QWidget*> stops;
+    QList<QList<QWidget*>> stops;
     const ControlPlace* previous = nullptr;
     for (const ControlPlace& place : ControlPlaces) {
         if (!takesFocus(place.kind))
             continue;
         auto* w = findChild<QWidget*>(QLatin1String(place.name));
-        if (!isOption(place.kind)) {
-            stops.append(w);
-            groups.append(QList<QRadioButton*>());
-        } else if (previous && isOption(previous->kind) &&
-                   qstrcmp(previous->container, place.container) == 0) {
-            groups.last().append(static_cast<QRadioButton*>(w));
-        } else {
-            stops.append(w);
-            groups.append(QList<QRadioButton*>{static_cast<QRadioButton*>(w)});
-        }
+        if (previous && isOption(place.kind) && isOption(previous->kind) &&
+            qstrcmp(previous->container, place.container) == 0)
+            stops.last().append(w);
+        else
+            stops.append(QList<QWidget*>{w});
         previous = &place;
     }
-    for (qsizetype i = 0; i < groups.size(); ++i)
-        for (QRadioButton* option : groups[i])
-            if (option->isChecked()) {
-                stops[i] = option;
-                break;
-            }
+    const auto target = [](const QList<QWidget*>& stop) {
+        for (QWidget* w : stop)
+            if (auto* option = qobject_cast<QRadioButton*>(w); option && option->isChecked())
+                return w;
+        return stop.first();
+    };
     const auto stopOf = [&](QWidget* w) -> qsizetype {
-        for (; w && w != this; w = w->parentWidget()) {
-            for (qsizetype i = 0; i < groups.size(); ++i)
-                if (groups[i].contains(w))
+        for (; w && w != this; w = w->parentWidget())
+            for (qsizetype i = 0; i < stops.size(); ++i)
+                if (stops[i].contains(w))
                     return i;
-            if (const qsizetype i = stops.indexOf(w); i >= 0)
-                return i;
-        }
         return -1;
     };
     const qsizetype current = stopOf(QApplication::focusWidget());
@@ -303,7 +294,7 @@ bool MainWindow::focusNextPrevChild(bool next)
         return QWidget::focusNextPrevChild(next);
     const qsizetype n = stops.size();
     for (qsizetype step = 1; step < n; ++step) {
-        QWidget* candidate = stops[((next ? current + step : current - step) % n + n) % n];
+        QWidget* candidate = target(stops[((next ? current + step : current - step) % n + n) % n]);
         if (candidate->isEnabled() && candidate->isVisible()) {
             candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
