@@ -6,6 +6,7 @@
 #include "app/listmodel.h"
 #include "app/pointerimage.h"
 #include "app/skin.h"
+#include "app/twips.h"
 #include "filelist/samplefiles.h"
 #include "platform/apperror.h"
 #include "platform/clock.h"
@@ -51,7 +52,7 @@ void FormLoad::load()
         g.step(RecordSamples, [&] { samples_.recordSamples(); });
 
     list_.addColumn(QLatin1String(ListModel::ColumnTitle));
-    list_.setColumnWidthTwips(1, ColumnWidthTwips);
+    list_.setColumnWidth(PixelsOfTwips(ColumnWidthTwips));
     restoreOutputOptions(g);
 }
 

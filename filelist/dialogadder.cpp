@@ -20,7 +20,8 @@ void DialogAdder::addPickedFiles()
 {
     GuardedRoutine routine(dialogs_, Location);
     // Made afresh at every press, so nothing of the last choice carries over.
-    const Dialogs::OpenFilesSetup setup{QLatin1String(Title), QLatin1String(Filter)};
+    const Dialogs::OpenFilesSetup setup{
+        QLatin1String(Title), QLatin1String(FilterName), {QLatin1String(FilterPattern)}};
     QStringList paths;
     routine.step(ShowDialog, [&] { paths = dialogs_.openFiles(setup); });
     for (const QString& path : std::as_const(paths))

@@ -11,7 +11,8 @@ class DialogAdder
   public:
     static constexpr const char* Title =
         "Add File(s) - Hold Ctrl or Shift to select multiple files";
-    static constexpr const char* Filter = "FLV Files (*.flv)|*.flv|";
+    static constexpr const char* FilterName = "FLV Files";
+    static constexpr const char* FilterPattern = "*.flv";
 
     DialogAdder(Dialogs& dialogs, InputQueue& queue) : dialogs_(dialogs), queue_(queue) {}
     // Queues every picked file, in the dialog's order; nothing on cancel.
