@@ -1,4 +1,4 @@
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 
 #include "platform/apperror.h"
 #include "platform/pathcodec.h"

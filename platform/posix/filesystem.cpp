@@ -1,9 +1,9 @@
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 
 #include "platform/apperror.h"
-#include "platform/mounttable.h"
 #include "platform/pathcodec.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/mounttable.h"
 
 #include <cerrno>
 #include <dirent.h>

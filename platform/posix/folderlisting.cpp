@@ -1,4 +1,4 @@
-#include "platform/folderlisting.h"
+#include "platform/posix/folderlisting.h"
 
 #include "platform/apperror.h"
 #include "platform/pathcodec.h"

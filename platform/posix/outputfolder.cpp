@@ -1,4 +1,4 @@
-#include "platform/outputfolder.h"
+#include "platform/posix/outputfolder.h"
 
 #include "platform/pathcodec.h"
 

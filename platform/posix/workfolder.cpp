@@ -1,4 +1,4 @@
-#include "platform/workfolder.h"
+#include "platform/posix/workfolder.h"
 
 #include "platform/pathcodec.h"
 

@@ -1,5 +1,5 @@
-#include "platform/filesystem.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/filesystem.h"
 #include "rawfiles.h"
 
 #include <QTemporaryDir>

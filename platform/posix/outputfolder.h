@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/filesystem.h"
-#include "platform/workfolder.h"
+#include "platform/posix/filesystem.h"
+#include "platform/posix/workfolder.h"
 
 #include <QString>
 
