@@ -1,6 +1,7 @@
 #include "platform/posix/posixchildprocess.h"
 
 #include "platform/pathcodec.h"
+#include "platform/posix/filesystem.h"
 
 #include <QByteArrayList>
 #include <QSocketNotifier>
@@ -116,23 +117,12 @@ siginfo_t Reap(pid_t pid)
     return info;
 }
 
-QByteArray CurrentFolder()
-{
-    QByteArray buffer(4096, Qt::Uninitialized);
-    while (::getcwd(buffer.data(), size_t(buffer.size())) == nullptr) {
-        if (errno != ERANGE)
-            return {};
-        buffer.resize(buffer.size() * 2);
-    }
-    buffer.truncate(qsizetype(qstrlen(buffer.constData())));
-    return buffer;
-}
-
 // Absolute, without empty or "." steps. ".." stays: through a symbolic link it is not the
 // lexical parent.
 QByteArray Absolute(const QByteArray& path)
 {
-    const QByteArray full = path.startsWith('/') ? path : CurrentFolder() + '/' + path;
+    const QByteArray full =
+        path.startsWith('/') ? path : PathCodec::encode(FileSystem::CurrentFolder()) + '/' + path;
     QByteArray result;
     for (const QByteArray& step : full.split('/')) {
         if (step.isEmpty() || step == ".")
