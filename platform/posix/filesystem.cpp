@@ -80,13 +80,6 @@ bool IdOf(const QString& path, FileId* id)
     return true;
 }
 
-bool IsRootFolder(const QString& path)
-{
-    FileId id;
-    FileId root;
-    return IdOf(path, &id) && IdOf(QStringLiteral("/"), &root) && id == root;
-}
-
 bool FolderExists(const QString& path)
 {
     if (path.isEmpty())

@@ -65,9 +65,6 @@ bool IdOf(const QString& path, FileId* id);
 // on every call: a caller that meets many folders keeps the answer per device.
 bool IsPseudoDevice(std::uint64_t device);
 
-// True when the path names the root folder "/" itself (however it is spelt or reached).
-bool IsRootFolder(const QString& path);
-
 // The process's current folder, lossless for names that are not UTF-8; empty when unknown.
 QString CurrentFolder();
 
