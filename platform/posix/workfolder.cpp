@@ -33,16 +33,6 @@ void closeFd(int& fd)
     fd = -1;
 }
 
-bool sameId(const struct stat& st, const FileSystem::FileId& id)
-{
-    return FileSystem::FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)} == id;
-}
-
-FileSystem::FileId idOf(const struct stat& st)
-{
-    return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
-}
-
 // "result." and an extension of letters and digits: the converter's file in a work folder.
 bool isFileName(const char* name)
 {
@@ -75,7 +65,7 @@ bool standsAt(int fd, int folderFd, const char* name)
     struct stat held = {};
     struct stat there = {};
     return ::fstat(fd, &held) == 0 && ::fstatat(folderFd, name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+           FileSystem::IdOf(held) == FileSystem::IdOf(there);
 }
 
 bool ownRegular(const struct stat& st)
@@ -164,7 +154,7 @@ bool removeIfLeft(int parentFd, const QByteArray& name)
         // Only where the folder still stands: an entry put there meanwhile stays.
         struct stat there = {};
         removed = ::fstatat(parentFd, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-                  sameId(there, idOf(folder)) &&
+                  FileSystem::IdOf(there) == FileSystem::IdOf(folder) &&
                   ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0;
     }
     closeFd(lock);
@@ -224,7 +214,7 @@ int WorkFolder::take(int parentFd, const QString& name)
     if (st.st_uid != ::geteuid()) {
         struct stat there = {};
         if (::fstatat(parentFd, entry.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-            there.st_dev == st.st_dev && there.st_ino == st.st_ino)
+            FileSystem::IdOf(there) == FileSystem::IdOf(st))
             ::unlinkat(parentFd, entry.constData(), AT_REMOVEDIR);
         closeFd(fd_);
         return EPERM;
@@ -232,7 +222,7 @@ int WorkFolder::take(int parentFd, const QString& name)
     // The mode is asked for again: a umask may have taken from it. A file system without
     // modes keeps its own.
     ::fchmod(fd_, 0700);
-    id_ = idOf(st);
+    id_ = FileSystem::IdOf(st);
     name_ = name;
     parentFd_ = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
     if (parentFd_ < 0)
@@ -249,7 +239,7 @@ int WorkFolder::take(int parentFd, const QString& name)
                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fileFd_ < 0 || ::fstat(fileFd_, &st) != 0)
         return fail(errno);
-    fileId_ = idOf(st);
+    fileId_ = FileSystem::IdOf(st);
     return 0;
 }
 
@@ -283,7 +273,8 @@ WorkFolder::FileCheck WorkFolder::checkFile()
     if (fd_ < 0 || fileMoved_ ||
         ::fstatat(fd_, PathCodec::encode(fileName_).constData(), &there, AT_SYMLINK_NOFOLLOW) !=
             0 ||
-        !S_ISREG(there.st_mode) || !sameId(there, fileId_) || ::fstat(fileFd_, &held) != 0) {
+        !S_ISREG(there.st_mode) || FileSystem::IdOf(there) != fileId_ ||
+        ::fstat(fileFd_, &held) != 0) {
         check.replaced = true;
         return check;
     }
@@ -337,7 +328,7 @@ bool WorkFolder::removeEntry(const QByteArray& entry)
     struct stat there = {};
     if (::fstatat(parentFd_, entry.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    if (!sameId(there, id_)) {
+    if (FileSystem::IdOf(there) != id_) {
         errno = ENOENT; // someone else's entry now: not touched
         return false;
     }
