@@ -1,4 +1,4 @@
-#include "platform/settingsfileprobe.h"
+#include "platform/posix/settingsfileprobe.h"
 
 #include "platform/apperror.h"
 #include "platform/pathcodec.h"

@@ -4,8 +4,8 @@
 #include "platform/pathcodec.h"
 #include "platform/pathhelpers.h"
 #include "platform/posix/filesystem.h"
+#include "platform/posix/settingsfileprobe.h"
 #include "platform/settingkeys.h"
-#include "platform/settingsfileprobe.h"
 #include "platform/settingsnotsaved.h"
 
 #include <QFileInfo>
