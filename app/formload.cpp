@@ -11,9 +11,9 @@
 #include "platform/apperror.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/filesystem.h"
 #include "platform/programname.h"
 #include "platform/settings.h"
 
