@@ -10,7 +10,7 @@ Form1::Form1(Services services, Settings& settings, QString programFolder)
       samples_(services.dialogs, services.desktop, settings, services.events, programFolder,
                appTitle_),
       load_(state_, model_, settings, samples_,
-            {services.dialogs, services.desktop, services.clock, services.styleSheets},
+            {services.dialogs, services.desktop, services.random, services.styleSheets},
             programFolder),
       listEvents_(queue_, model_, state_, services.cursor, programFolder),
       dialogAdder_(services.dialogs, queue_),

@@ -9,12 +9,12 @@
 #include "app/twips.h"
 #include "filelist/samplefiles.h"
 #include "platform/apperror.h"
-#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/guardedroutine.h"
 #include "platform/pathhelpers.h"
 #include "platform/posix/filesystem.h"
 #include "platform/programname.h"
+#include "platform/randomsource.h"
 #include "platform/settings.h"
 
 namespace
@@ -73,9 +73,9 @@ void FormLoad::restoreOutputOptions(GuardedRoutine& g)
 
 void FormLoad::openHomePageSometimes()
 {
-    Clock& clock = platform_.clock;
-    clock.seedFromTime();
-    if (clock.randomInt(1, 100) != 7)
+    RandomSource& random = platform_.random;
+    random.seedFromTime();
+    if (random.randomInt(1, 100) != 7)
         return;
     if (!platform_.desktop.openUrl(QLatin1String(HomePage)))
         throw AppError(AppError::FileNotFound,

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Clock;
+class RandomSource;
 class Desktop;
 class Dialogs;
 class FormState;
@@ -25,7 +25,7 @@ class FormLoad
     struct Platform {
         Dialogs& dialogs;
         Desktop& desktop;
-        Clock& clock;
+        RandomSource& random;
         StyleSheetHost& styleSheets;
     };
 

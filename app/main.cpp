@@ -20,7 +20,7 @@
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtstylesheethost.h"
 #include "platform/qt/settingsstore.h"
-#include "platform/qt/systemclock.h"
+#include "platform/qt/systemrandomsource.h"
 #include "platform/qt/threadfilecalls.h"
 #include "platform/qt/threadworker.h"
 
@@ -45,7 +45,7 @@ struct ProgramServices {
     QtDesktop desktop;
     PosixChildProcess child;
     ThreadFileCalls fileCalls;
-    SystemClock clock;
+    SystemRandomSource random;
     QtCursorPosition cursor;
     CoreEventPump events;
     ImmediateExit programExit;
@@ -56,7 +56,7 @@ struct ProgramServices {
     DbusNotifier notifier{buses, QApplication::applicationName(), QApplication::desktopFileName()};
     ElapsedClock monotonicClock;
     ThreadWorker worker;
-    Services services{dialogs,  desktop,  child,          fileCalls,   clock,
+    Services services{dialogs,  desktop,  child,          fileCalls,   random,
                       cursor,   events,   programExit,    styleSheets, sleepInhibitor,
                       launcher, notifier, monotonicClock, worker};
 

@@ -14,7 +14,7 @@
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
 #include "platform/qt/settingsstore.h"
-#include "platform/qt/systemclock.h"
+#include "platform/qt/systemrandomsource.h"
 #include "platform/qt/threadfilecalls.h"
 #include "platform/qt/threadworker.h"
 
@@ -22,8 +22,8 @@
 
 #include <memory>
 
-// The program's main window put together as main() does, on the real child process, clock and
-// event loop, with scripted dialogs and the settings in a private file. The program folder is
+// The program's main window put together as main() does, on the real child process, random source
+// and event loop, with scripted dialogs and the settings in a private file. The program folder is
 // the bench's own (the build's bin folder), so the skin and pointers are those of the program.
 class BenchWindow
 {
@@ -41,7 +41,7 @@ class BenchWindow
     BenchDialogs dialogs_;
     BenchDesktop desktop_;
     ThreadFileCalls fileCalls_;
-    SystemClock clock_;
+    SystemRandomSource random_;
     QtCursorPosition cursor_;
     CoreEventPump events_;
     ImmediateExit programExit_;

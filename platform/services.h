@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/childprocess.h"
-#include "platform/clock.h"
 #include "platform/cursorposition.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -11,6 +10,7 @@
 #include "platform/monotonicclock.h"
 #include "platform/notifier.h"
 #include "platform/programexit.h"
+#include "platform/randomsource.h"
 #include "platform/sleepinhibitor.h"
 #include "platform/stylesheethost.h"
 #include "platform/worker.h"
@@ -22,7 +22,7 @@ struct Services {
     Desktop& desktop;
     ChildProcess& child;
     FileCalls& fileCalls;
-    Clock& clock;
+    RandomSource& random;
     CursorPosition& cursor;
     EventPump& events;
     ProgramExit& programExit;

@@ -291,9 +291,9 @@ class TestFormLoad : public QObject
         QFETCH(int, draw);
         QFETCH(bool, opened);
         TestForm t;
-        t.clock.randoms.enqueue(draw);
+        t.random.randoms.enqueue(draw);
         t.form->Form_Load();
-        QVERIFY(t.clock.seeded);
+        QVERIFY(t.random.seeded);
         QCOMPARE(t.desktop.opened, opened ? QStringList{QLatin1String(HomePage)} : QStringList{});
         QVERIFY(t.dialogs.messages.isEmpty());
     }
@@ -301,7 +301,7 @@ class TestFormLoad : public QObject
     void homePageFailureIsReportedAtLine108()
     {
         TestForm t;
-        t.clock.randoms.enqueue(7);
+        t.random.randoms.enqueue(7);
         t.desktop.succeed = false;
         t.form->Form_Load();
         QCOMPARE(t.dialogs.messages.size(), 1);
@@ -313,7 +313,7 @@ class TestFormLoad : public QObject
     {
         TestForm t;
         QVERIFY(QDir().mkpath(t.programFolder + QStringLiteral("/HAND-M.CUR")));
-        t.clock.randoms.enqueue(7);
+        t.random.randoms.enqueue(7);
         t.desktop.succeed = false;
         t.form->Form_Load();
         QCOMPARE(t.dialogs.messages.size(), 2);

@@ -562,7 +562,7 @@ static int closeDuringWork()
     TestForm t;
     ImmediateExit programExit;
     CoreEventPump events;
-    Services services{t.dialogs,  t.desktop,  t.child,          t.fileCalls,   t.clock,
+    Services services{t.dialogs,  t.desktop,  t.child,          t.fileCalls,   t.random,
                       t.cursor,   events,     programExit,      t.styleSheets, t.sleepInhibitor,
                       t.launcher, t.notifier, t.monotonicClock, t.worker};
     Form1 form(services, t.settings, t.programFolder);

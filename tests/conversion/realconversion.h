@@ -14,7 +14,7 @@
 #include "platform/posix/posixchildprocess.h"
 #include "platform/qt/coreeventpump.h"
 #include "platform/qt/settingsstore.h"
-#include "platform/qt/systemclock.h"
+#include "platform/qt/systemrandomsource.h"
 #include "platform/qt/threadfilecalls.h"
 #include "platform/qt/threadworker.h"
 #include "rawfiles.h"
@@ -84,7 +84,7 @@ struct RealForm {
     FakeDesktop desktop;
     RecordingChild processes;
     ThreadFileCalls fileCalls;
-    SystemClock clock;
+    SystemRandomSource random;
     FakeCursorPosition cursor;
     CoreEventPump events;
     FakeProgramExit fakeExit;
@@ -99,7 +99,7 @@ struct RealForm {
     explicit RealForm(bool realExit = false)
     {
         ProgramExit& exit = realExit ? static_cast<ProgramExit&>(immediateExit) : fakeExit;
-        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, clock,
+        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, random,
                                                 cursor, events, exit, styleSheets,
                                                 desk.sleepInhibitor, desk.launcher, desk.notifier,
                                                 desk.monotonicClock, worker},

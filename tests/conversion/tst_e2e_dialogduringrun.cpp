@@ -19,7 +19,7 @@ struct DialogRig {
     FakeDesktop desktop;
     RecordingChild processes;
     ThreadFileCalls fileCalls;
-    SystemClock clock;
+    SystemRandomSource random;
     FakeCursorPosition cursor;
     CoreEventPump events;
     FakeProgramExit programExit;
@@ -33,7 +33,7 @@ struct DialogRig {
 
     DialogRig()
     {
-        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, clock,
+        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, random,
                                                 cursor, events, programExit, styleSheets,
                                                 desk.sleepInhibitor, desk.launcher, desk.notifier,
                                                 desk.monotonicClock, worker},

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/clock.h"
 #include "platform/cursorposition.h"
 #include "platform/desktop.h"
 #include "platform/eventpump.h"
 #include "platform/programexit.h"
+#include "platform/randomsource.h"
 #include "platform/stylesheethost.h"
 
 #include <QList>
@@ -29,7 +29,7 @@ class FakeDesktop : public Desktop
 };
 
 // Random numbers come from a queue.
-class FakeClock : public Clock
+class FakeRandomSource : public RandomSource
 {
   public:
     bool seeded = false;

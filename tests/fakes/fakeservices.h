@@ -14,7 +14,7 @@ struct FakeServices {
     FakeDesktop desktop;
     FakeChildProcess child;
     FakeFileCalls fileCalls;
-    FakeClock clock;
+    FakeRandomSource random;
     FakeCursorPosition cursor;
     FakeEventPump events;
     FakeProgramExit programExit;
@@ -24,7 +24,7 @@ struct FakeServices {
     FakeNotifier notifier;
     FakeMonotonicClock monotonicClock;
     FakeWorker worker;
-    Services services{dialogs,  desktop,  child,          fileCalls,   clock,
+    Services services{dialogs,  desktop,  child,          fileCalls,   random,
                       cursor,   events,   programExit,    styleSheets, sleepInhibitor,
                       launcher, notifier, monotonicClock, worker};
 };

@@ -2,7 +2,7 @@
 #include "filelist/samplefiles.h"
 #include "platform/posix/posixchildprocess.h"
 #include "platform/qt/coreeventpump.h"
-#include "platform/qt/systemclock.h"
+#include "platform/qt/systemrandomsource.h"
 #include "platform/qt/threadfilecalls.h"
 #include "testform.h"
 
@@ -159,12 +159,11 @@ class TestSampleClips : public QObject
         TestForm t;
         PosixChildProcess child;
         ThreadFileCalls fileCalls;
-        SystemClock clock;
+        SystemRandomSource random;
         CoreEventPump events;
-        Services services{t.dialogs,        t.desktop,     child,
-                          fileCalls,        clock,         t.cursor,
-                          events,           t.programExit, t.styleSheets,
-                          t.sleepInhibitor, t.launcher,    t.notifier,
+        Services services{t.dialogs,        t.desktop,        child,      fileCalls,
+                          random,           t.cursor,         events,     t.programExit,
+                          t.styleSheets,    t.sleepInhibitor, t.launcher, t.notifier,
                           t.monotonicClock, t.worker};
         Form1 form(services, t.settings, QStringLiteral(QUORVANE_PROGRAM_DIR));
         form.samples().recordSamples();

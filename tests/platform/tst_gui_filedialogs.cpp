@@ -129,7 +129,7 @@ class TestGuiFileDialogs : public QObject
 
         QtDialogs dialogs;
         Services services{dialogs,           tf.desktop,        tf.child,    tf.fileCalls,
-                          tf.clock,          tf.cursor,         tf.events,   tf.programExit,
+                          tf.random,         tf.cursor,         tf.events,   tf.programExit,
                           tf.styleSheets,    tf.sleepInhibitor, tf.launcher, tf.notifier,
                           tf.monotonicClock, tf.worker};
         Form1 form(services, tf.settings, tf.programFolder);

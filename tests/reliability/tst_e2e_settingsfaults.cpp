@@ -6,7 +6,7 @@
 #include "platform/qt/coreeventpump.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtstylesheethost.h"
-#include "platform/qt/systemclock.h"
+#include "platform/qt/systemrandomsource.h"
 #include "platform/qt/threadfilecalls.h"
 #include "platform/qt/threadworker.h"
 #include "realprogram.h"
@@ -33,7 +33,7 @@ struct Window {
     FakeDesktop desktop; // the home page, one start in a hundred, opens nothing here
     PosixChildProcess child;
     ThreadFileCalls fileCalls;
-    SystemClock clock;
+    SystemRandomSource random;
     QtCursorPosition cursor;
     CoreEventPump events;
     FakeProgramExit programExit;
@@ -44,7 +44,7 @@ struct Window {
                       desktop,
                       child,
                       fileCalls,
-                      clock,
+                      random,
                       cursor,
                       events,
                       programExit,

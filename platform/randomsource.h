@@ -1,10 +1,10 @@
 #pragma once
 
 // Random numbers, so tests control chance.
-class Clock
+class RandomSource
 {
   public:
-    virtual ~Clock() = default;
+    virtual ~RandomSource() = default;
     // Seeds the generator from the time of day.
     virtual void seedFromTime() = 0;
     // A whole number from low to high inclusive, all equally likely.

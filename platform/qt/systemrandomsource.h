@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/randomsource.h"
 
 #include <random>
 
-class SystemClock : public Clock
+class SystemRandomSource : public RandomSource
 {
   public:
     void seedFromTime() override;
