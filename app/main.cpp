@@ -15,6 +15,7 @@
 #include "platform/qt/boundedsettings.h"
 #include "platform/qt/coreeventpump.h"
 #include "platform/qt/displaylosswatch.h"
+#include "platform/qt/installtranslations.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtdesktop.h"
 #include "platform/qt/qtdialogs.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArgv.size()) - 1;
     QApplication app(qtArgc, qtArgv.data());
+    InstallTranslations(app);
     QApplication::setOrganizationName(QLatin1String(MakerName));
     QApplication::setApplicationName(QLatin1String(ProgramName));
     QApplication::setDesktopFileName(QStringLiteral("quorvane"));
