@@ -16,6 +16,8 @@
 #include "platform/programname.h"
 #include "platform/settings.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -50,7 +52,7 @@ void FormLoad::load()
     if (g.test(RecordSamples, [&] { return settings_.text(Setting::Snapshot).isEmpty(); }))
         g.step(RecordSamples, [&] { samples_.recordSamples(); });
 
-    list_.addColumn(QLatin1String(ListModel::ColumnTitle));
+    list_.addColumn(QCoreApplication::translate("ListModel", ListModel::ColumnTitle));
     list_.setColumnWidthTwips(1, ColumnWidthTwips);
     restoreOutputOptions(g);
 }
@@ -77,6 +79,7 @@ void FormLoad::openHomePageSometimes()
     if (clock.randomInt(1, 100) != 7)
         return;
     if (!platform_.desktop.openUrl(QLatin1String(HomePage)))
-        throw AppError(AppError::FileNotFound,
-                       QStringLiteral("Cannot open %1").arg(QLatin1String(HomePage)));
+        throw AppError(
+            AppError::FileNotFound,
+            QCoreApplication::translate("FormLoad", "Cannot open %1").arg(QLatin1String(HomePage)));
 }

@@ -68,8 +68,12 @@ int main(int argc, char* argv[])
     // Read before the application object, so --help, --version and a wrong option need no
     // display.
     const CommandLine commandLine = ParseCommandLine(ProgramArguments(argc, argv));
-    if (commandLine.action != CommandLine::Action::Run)
-        return PrintCommandLineAnswer(commandLine);
+    if (commandLine.action != CommandLine::Action::Run) {
+        // Read again under the user's catalogue, which needs an application object.
+        QCoreApplication core(argc, argv);
+        InstallTranslations(core);
+        return PrintCommandLineAnswer(ParseCommandLine(ProgramArguments(argc, argv)));
+    }
 
     // Before anything reads the environment or starts a thread.
     SetHomeFromPasswordDatabase();

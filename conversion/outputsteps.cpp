@@ -4,6 +4,8 @@
 #include "platform/outputfolder.h"
 #include "platform/pathhelpers.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -23,7 +25,7 @@ bool overwritesInput(const OutputFile& file, const QueuedInputs& queued)
 QString checkInputAndOutput(OutputFile& file, const QueuedInputs& queued)
 {
     if (IsSameFile(file.input, file.path) || queued.contains(file.path))
-        return QLatin1String(FailureReason::OverwritesInput);
+        return QCoreApplication::translate("FailureReason", FailureReason::OverwritesInput);
     // The converter reads only a regular file and writes only over a regular file or a new
     // one: a FIFO at either end would hold it forever.
     int error = 0;
@@ -31,11 +33,12 @@ QString checkInputAndOutput(OutputFile& file, const QueuedInputs& queued)
         // A file that is gone says so in the system's words.
         return !FileSystem::LookUp(file.input, &error)
                    ? FailureReason::SystemError(error)
-                   : QLatin1String(FailureReason::NotRegularFile);
+                   : QCoreApplication::translate("FailureReason", FailureReason::NotRegularFile);
     }
     if (!FileSystem::IsRegularOrMissing(file.path, &error)) {
-        return error != 0 ? FailureReason::CouldNotWrite(error)
-                          : QLatin1String(FailureReason::NotRegularFile);
+        return error != 0
+                   ? FailureReason::CouldNotWrite(error)
+                   : QCoreApplication::translate("FailureReason", FailureReason::NotRegularFile);
     }
     file.inputId = {};
     FileSystem::IdOf(file.input, &file.inputId);
@@ -73,7 +76,7 @@ QString judge(const OutputFile& file, const SettleRequest& request)
         return request.inputFailure;
     // Moved away or replaced meanwhile: the result is not where the user asked for it.
     if (!file.folder->stillAtItsPath())
-        return QLatin1String(FailureReason::FolderMissing);
+        return QCoreApplication::translate("FailureReason", FailureReason::FolderMissing);
     if (ended.exitCode != 0) {
         const QString text =
             FailureReason::ConverterErrorText(ended.lastLines, {file.input, file.temporaryPath()});
@@ -83,13 +86,13 @@ QString judge(const OutputFile& file, const SettleRequest& request)
     if (const auto failed = FailureReason::WriteErrorText(ended.lastLines, request.converterOutput))
         return *failed;
     if (file.folder->fileSize(file.temporary) <= 0)
-        return QLatin1String(FailureReason::NoOutput);
+        return QCoreApplication::translate("FailureReason", FailureReason::NoOutput);
     // ffmpeg may exit with 0 when its very last write ran out of room.
     if (FileSystem::IsOnFullFileSystem(file.folder->path()))
-        return QLatin1String(FailureReason::FileSystemFull);
+        return QCoreApplication::translate("FailureReason", FailureReason::FileSystemFull);
     // Asked again at the last moment: the folder may have changed while ffmpeg wrote.
     if (overwritesInput(file, *request.queued))
-        return QLatin1String(FailureReason::OverwritesInput);
+        return QCoreApplication::translate("FailureReason", FailureReason::OverwritesInput);
     return {};
 }
 
@@ -131,7 +134,8 @@ Prepared PrepareOutput(OutputFile& file, const PrepareRequest& request)
     Prepared prepared;
     // The folder may have gone, or the box been emptied, since the run began.
     if (request.chosenFolder && !FileSystem::FolderExists(*request.chosenFolder)) {
-        prepared.failure = QLatin1String(FailureReason::FolderMissing);
+        prepared.failure =
+            QCoreApplication::translate("FailureReason", FailureReason::FolderMissing);
         return prepared;
     }
     prepared.failure = checkInputAndOutput(file, *request.queued);
@@ -141,7 +145,8 @@ Prepared PrepareOutput(OutputFile& file, const PrepareRequest& request)
         return prepared;
     // The identities were compared a moment ago; what the open folder adds is its names.
     if (request.queued->hasName(file.folder->id(), FileNameOfPath(file.path), file.ignoresCase))
-        prepared.failure = QLatin1String(FailureReason::OverwritesInput);
+        prepared.failure =
+            QCoreApplication::translate("FailureReason", FailureReason::OverwritesInput);
     if (!prepared.failure.isEmpty())
         prepared.failure = FailureReason::WithLeftover(prepared.failure, DropTemporary(file));
     return prepared;

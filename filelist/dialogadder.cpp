@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/guardedroutine.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace
@@ -20,7 +21,8 @@ void DialogAdder::addPickedFiles()
 {
     GuardedRoutine routine(dialogs_, Location);
     // Made afresh at every press, so nothing of the last choice carries over.
-    const Dialogs::OpenFilesSetup setup{QLatin1String(Title), QLatin1String(Filter)};
+    const Dialogs::OpenFilesSetup setup{QCoreApplication::translate("DialogAdder", Title),
+                                        QCoreApplication::translate("DialogAdder", Filter)};
     QStringList paths;
     routine.step(ShowDialog, [&] { paths = dialogs_.openFiles(setup); });
     for (const QString& path : std::as_const(paths))

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The prompt both folder commands show.
-inline constexpr const char* PickFolderPrompt = "Please select folder:";
+inline constexpr const char* PickFolderPrompt =
+    QT_TRANSLATE_NOOP("FolderPicker", "Please select folder:");
 
 // Lets the user choose one existing folder in the platform's modal folder chooser, which
 // opens with startFolder selected (the chooser's default when it is empty or missing).
