@@ -4,12 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="86"/>
         <source>quorvane: unknown option &apos;%1&apos;</source>
         <translation>quorvane: opzione sconosciuta «%1»</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="96"/>
         <source>Usage: quorvane [FILE|FOLDER]...
        quorvane --help | --version
 Convert a batch of Flash video (FLV) files to AVI or MPEG with ffmpeg.
@@ -44,22 +42,18 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
 <context>
     <name>ConversionRun</name>
     <message>
-        <location filename="../conversion/conversionrun.cpp" line="158"/>
         <source>Processing: </source>
         <translation>Elaborazione: </translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="41"/>
         <source>No files added.</source>
         <translation>Nessun file aggiunto.</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="43"/>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>La cartella non esiste. Seleziona un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="44"/>
         <source>ffmpeg was not found. Please install ffmpeg.</source>
         <translation>ffmpeg non trovato. Installa ffmpeg.</translation>
     </message>
@@ -67,7 +61,6 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
 <context>
     <name>DBusNotifier</name>
     <message>
-        <location filename="../platform/dbus/dbusnotifier.cpp" line="47"/>
         <source>Show</source>
         <translation>Mostra</translation>
     </message>
@@ -75,7 +68,6 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
 <context>
     <name>DesktopFolder</name>
     <message>
-        <location filename="../app/desktopfolder.cpp" line="12"/>
         <source>Invalid procedure call or argument</source>
         <translation>Chiamata di routine o argomento non validi</translation>
     </message>
@@ -83,7 +75,6 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
 <context>
     <name>DesktopReport</name>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="18"/>
         <source>Converting %n files</source>
         <translation>
             <numerusform>Conversione di %n file</numerusform>
@@ -91,17 +82,14 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
         </translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion finished</source>
         <translation>Conversione completata</translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion stopped</source>
         <translation>Conversione interrotta</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="29"/>
         <source>%n files converted</source>
         <translation>
             <numerusform>%n file convertito</numerusform>
@@ -109,7 +97,6 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="32"/>
         <source>%n failed</source>
         <translation>
             <numerusform>%n non riuscito</numerusform>
@@ -120,12 +107,10 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
 <context>
     <name>DialogAdder</name>
     <message>
-        <location filename="../filelist/dialogadder.h" line="13"/>
         <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
         <translation>Aggiungi file - Tieni premuto Ctrl o Maiusc per selezionare più file</translation>
     </message>
     <message>
-        <location filename="../filelist/dialogadder.h" line="14"/>
         <source>FLV Files (*.flv)|*.flv|</source>
         <translation>File FLV (*.flv)|*.flv|</translation>
     </message>
@@ -133,17 +118,14 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
 <context>
     <name>ErrorReport</name>
     <message>
-        <location filename="../platform/errorreport.h" line="12"/>
         <source>Application Error</source>
         <translation>Errore dell&apos;applicazione</translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="11"/>
         <source>at line </source>
         <translation>alla riga </translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="13"/>
         <source>Please email screenshot of this message to </source>
         <translation>Invia una schermata di questo messaggio via email a </translation>
     </message>
@@ -151,80 +133,69 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../conversion/failurereason.h" line="12"/>
         <source>not a regular file</source>
         <translation>non è un file regolare</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="13"/>
         <source>the output would overwrite a queued input</source>
         <translation>l&apos;output sovrascriverebbe un file di input in coda</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="14"/>
         <source>the output name is taken by another input in this run</source>
         <translation>il nome di output è già usato da un altro file di input in questa esecuzione</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="15"/>
         <source>no save option is selected</source>
         <translation>nessuna opzione di salvataggio selezionata</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="16"/>
         <source>the output&apos;s file system is full</source>
         <translation>il file system di output è pieno</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="17"/>
         <source>the output folder does not exist</source>
         <translation>la cartella di output non esiste</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="18"/>
         <source>ffmpeg left no output</source>
         <translation>ffmpeg non ha prodotto alcun output</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="57"/>
         <source>ffmpeg ended by signal %1</source>
         <translation>ffmpeg terminato dal segnale %1</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="62"/>
         <source>ffmpeg could not be started: </source>
         <translation>impossibile avviare ffmpeg: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="67"/>
         <source>the output could not be written: </source>
         <translation>impossibile scrivere l&apos;output: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="77"/>
         <source>ffmpeg ended with code %1</source>
         <translation>ffmpeg terminato con codice %1</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="82"/>
         <source>the temporary file </source>
         <translation>il file temporaneo </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="83"/>
         <source> could not be removed: </source>
         <translation> non può essere rimosso: </translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>non è un file video</translation>
     </message>
 </context>
 <context>
     <name>FailureSummary</name>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="27"/>
         <source>Done.</source>
         <translation>Fatto.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="14"/>
         <source>
 %1 of %n files failed:</source>
         <translation>
@@ -235,14 +206,12 @@ Conversione non riuscita per %1 di %n file:</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="19"/>
         <source>
 ... and %1 more.</source>
         <translation>
 ... e altri %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="33"/>
         <source>Stopped.
 %1 of %n files converted.</source>
         <translation>
@@ -256,7 +225,6 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../platform/posix/settingsfileprobe.cpp" line="39"/>
         <source>not a regular file</source>
         <translation>non è un file regolare</translation>
     </message>
@@ -264,15 +232,13 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>FileView</name>
     <message>
-        <location filename="../app/widgets/fileview.h" line="15"/>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation>Trascina e rilascia qui i file. Fai doppio clic su un elemento per rimuoverlo. Sposta la linea | verso destra, fuori dalla finestra, per vedere i nomi completi.</translation>
+        <translation type="vanished">Trascina e rilascia qui i file. Fai doppio clic su un elemento per rimuoverlo. Sposta la linea | verso destra, fuori dalla finestra, per vedere i nomi completi.</translation>
     </message>
 </context>
 <context>
     <name>FolderAdder</name>
     <message>
-        <location filename="../filelist/folderadder.cpp" line="30"/>
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
@@ -284,7 +250,6 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>FolderPicker</name>
     <message>
-        <location filename="../platform/folderpicker.h" line="8"/>
         <source>Please select folder:</source>
         <translation>Seleziona una cartella:</translation>
     </message>
@@ -292,7 +257,6 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>FormLoad</name>
     <message>
-        <location filename="../app/formload.cpp" line="81"/>
         <source>Cannot open %1</source>
         <translation>Impossibile aprire %1</translation>
     </message>
@@ -300,7 +264,6 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>GuardedRoutine</name>
     <message>
-        <location filename="../platform/guardedroutine.cpp" line="23"/>
         <source>Out of memory</source>
         <translation>Memoria insufficiente</translation>
     </message>
@@ -308,7 +271,6 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>ListModel</name>
     <message>
-        <location filename="../app/listmodel.h" line="19"/>
         <source>FLV File(s)</source>
         <translation>File FLV</translation>
     </message>
@@ -316,85 +278,69 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="172"/>
         <source>Output Options</source>
-        <translation>Opzioni di output</translation>
+        <translation type="vanished">Opzioni di output</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="173"/>
         <source>Convert To MPEG</source>
-        <translation>Converti in MPEG</translation>
+        <translation type="vanished">Converti in MPEG</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="174"/>
         <source>Convert To AVI</source>
-        <translation>Converti in AVI</translation>
+        <translation type="vanished">Converti in AVI</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="176"/>
         <source>Add FLV File(s)</source>
-        <translation>Aggiungi file FLV</translation>
+        <translation type="vanished">Aggiungi file FLV</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="177"/>
         <source>Add All FLV File(s) In Folder</source>
-        <translation>Aggiungi tutti i FLV della cartella</translation>
+        <translation type="vanished">Aggiungi tutti i FLV della cartella</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="178"/>
         <source>Start Converting</source>
-        <translation>Avvia conversione</translation>
+        <translation type="vanished">Avvia conversione</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="179"/>
         <source>Clear List</source>
-        <translation>Svuota elenco</translation>
+        <translation type="vanished">Svuota elenco</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="180"/>
         <source>Load Sample/Example Files</source>
-        <translation>Carica file di esempio</translation>
+        <translation type="vanished">Carica file di esempio</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="188"/>
         <source>Save Option</source>
-        <translation>Opzione di salvataggio</translation>
+        <translation type="vanished">Opzione di salvataggio</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="190"/>
         <source>Output folder</source>
-        <translation>Cartella di output</translation>
+        <translation type="vanished">Cartella di output</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="195"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation type="vanished">...</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="196"/>
         <source>Choose the output folder</source>
-        <translation>Scegli la cartella di output</translation>
+        <translation type="vanished">Scegli la cartella di output</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="197"/>
         <source>Save results to this folder:</source>
-        <translation>Salva in questa cartella:</translation>
+        <translation type="vanished">Salva in questa cartella:</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="199"/>
         <source>Save results in folder of original file</source>
-        <translation>Salva nella cartella del file originale</translation>
+        <translation type="vanished">Salva nella cartella del file originale</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.h" line="34"/>
         <source>Converting. Press Esc to stop.</source>
-        <translation>Conversione in corso. Premi Esc per fermare.</translation>
+        <translation type="vanished">Conversione in corso. Premi Esc per fermare.</translation>
     </message>
 </context>
 <context>
     <name>PointerImage</name>
     <message>
-        <location filename="../app/pointerimage.cpp" line="29"/>
         <source>Invalid picture</source>
         <translation>Immagine non valida</translation>
     </message>
@@ -402,7 +348,6 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>ProcessRunner</name>
     <message>
-        <location filename="../conversion/processrunner.cpp" line="61"/>
         <source>Please wait.. </source>
         <translation>Attendere.. </translation>
     </message>
@@ -410,12 +355,10 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>QtStyleSheetHost</name>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="62"/>
         <source>Qt could not parse the style sheet</source>
         <translation>Qt non è riuscito ad analizzare il foglio di stile</translation>
     </message>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="71"/>
         <source>No window to apply the skin to</source>
         <translation>Nessuna finestra a cui applicare la skin</translation>
     </message>
@@ -423,7 +366,6 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>RunProgress</name>
     <message>
-        <location filename="../conversion/runprogress.h" line="11"/>
         <source>Progress Bar</source>
         <translation>Barra di avanzamento</translation>
     </message>
@@ -431,7 +373,6 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>SampleFiles</name>
     <message>
-        <location filename="../filelist/samplefiles.h" line="18"/>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
         <translation>Vuoi che il programma apra la cartella in cui sono salvati questi file di esempio (per poterli vedere prima di usarli)?</translation>
     </message>
@@ -439,7 +380,6 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../platform/settings.cpp" line="18"/>
         <source>Type mismatch</source>
         <translation>Tipo non corrispondente</translation>
     </message>
@@ -447,7 +387,6 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>SettingsNotice</name>
     <message>
-        <location filename="../app/settingsnotice.cpp" line="16"/>
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Impossibile salvare le impostazioni in %1: %2.</translation>
     </message>
@@ -455,27 +394,22 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="32"/>
         <source>the file could not be written</source>
         <translation>impossibile scrivere il file</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="159"/>
         <source>the file is damaged</source>
         <translation>il file è danneggiato</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="35"/>
         <source>Cannot write the settings file %1</source>
         <translation>Impossibile scrivere il file delle impostazioni %1</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="111"/>
         <source>The settings file %1 is larger than 1 MiB: it is neither read nor written</source>
         <translation>Il file delle impostazioni %1 supera 1 MiB: non viene né letto né scritto</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="158"/>
         <source>The settings file %1 is damaged</source>
         <translation>Il file delle impostazioni %1 è danneggiato</translation>
     </message>
@@ -483,12 +417,10 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>Skin</name>
     <message>
-        <location filename="../app/skin.cpp" line="41"/>
         <source>The skin file %1 is not a style sheet</source>
         <translation>Il file della skin %1 non è un foglio di stile</translation>
     </message>
     <message>
-        <location filename="../app/skin.cpp" line="45"/>
         <source>The skin file %1 could not be parsed</source>
         <translation>Impossibile analizzare il file della skin %1</translation>
     </message>
@@ -496,14 +428,12 @@ File convertiti: %1 di %n.</numerusform>
 <context>
     <name>TitleBar</name>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="59"/>
         <source>Minimize</source>
-        <translation>Minimizza</translation>
+        <translation type="vanished">Minimizza</translation>
     </message>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="60"/>
         <source>Close</source>
-        <translation>Chiudi</translation>
+        <translation type="vanished">Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="86"/>
         <source>quorvane: unknown option &apos;%1&apos;</source>
         <translation>quorvane: 不明なオプション &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="96"/>
         <source>Usage: quorvane [FILE|FOLDER]...
        quorvane --help | --version
 Convert a batch of Flash video (FLV) files to AVI or MPEG with ffmpeg.
@@ -44,22 +42,18 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>ConversionRun</name>
     <message>
-        <location filename="../conversion/conversionrun.cpp" line="158"/>
         <source>Processing: </source>
         <translation>処理中: </translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="41"/>
         <source>No files added.</source>
         <translation>ファイルが追加されていません。</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="43"/>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>フォルダが存在しません。別のフォルダを選択してください。</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="44"/>
         <source>ffmpeg was not found. Please install ffmpeg.</source>
         <translation>ffmpeg が見つかりません。ffmpeg をインストールしてください。</translation>
     </message>
@@ -67,7 +61,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>DBusNotifier</name>
     <message>
-        <location filename="../platform/dbus/dbusnotifier.cpp" line="47"/>
         <source>Show</source>
         <translation>表示</translation>
     </message>
@@ -75,7 +68,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>DesktopFolder</name>
     <message>
-        <location filename="../app/desktopfolder.cpp" line="12"/>
         <source>Invalid procedure call or argument</source>
         <translation>プロシージャの呼び出し、または引数が不正です</translation>
     </message>
@@ -83,31 +75,26 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>DesktopReport</name>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="18"/>
         <source>Converting %n files</source>
         <translation>
             <numerusform>%n 個のファイルを変換中</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion finished</source>
         <translation>変換が完了しました</translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion stopped</source>
         <translation>変換を停止しました</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="29"/>
         <source>%n files converted</source>
         <translation>
             <numerusform>%n 個のファイルを変換しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="32"/>
         <source>%n failed</source>
         <translation>
             <numerusform>%n 個失敗</numerusform>
@@ -117,12 +104,10 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>DialogAdder</name>
     <message>
-        <location filename="../filelist/dialogadder.h" line="13"/>
         <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
         <translation>ファイルの追加 - Ctrl キーまたは Shift キーを押しながら複数のファイルを選択できます</translation>
     </message>
     <message>
-        <location filename="../filelist/dialogadder.h" line="14"/>
         <source>FLV Files (*.flv)|*.flv|</source>
         <translation>FLV ファイル (*.flv)|*.flv|</translation>
     </message>
@@ -130,17 +115,14 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>ErrorReport</name>
     <message>
-        <location filename="../platform/errorreport.h" line="12"/>
         <source>Application Error</source>
         <translation>アプリケーションエラー</translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="11"/>
         <source>at line </source>
         <translation>行 </translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="13"/>
         <source>Please email screenshot of this message to </source>
         <translation>このメッセージのスクリーンショットをメールでお送りください: </translation>
     </message>
@@ -148,80 +130,69 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../conversion/failurereason.h" line="12"/>
         <source>not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="13"/>
         <source>the output would overwrite a queued input</source>
         <translation>出力がキュー内の入力ファイルを上書きしてしまいます</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="14"/>
         <source>the output name is taken by another input in this run</source>
         <translation>出力名は今回の実行で別の入力ファイルが使用しています</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="15"/>
         <source>no save option is selected</source>
         <translation>保存オプションが選択されていません</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="16"/>
         <source>the output&apos;s file system is full</source>
         <translation>出力先のファイルシステムがいっぱいです</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="17"/>
         <source>the output folder does not exist</source>
         <translation>出力フォルダが存在しません</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="18"/>
         <source>ffmpeg left no output</source>
         <translation>ffmpeg が出力を作成しませんでした</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="57"/>
         <source>ffmpeg ended by signal %1</source>
         <translation>ffmpeg がシグナル %1 で終了しました</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="62"/>
         <source>ffmpeg could not be started: </source>
         <translation>ffmpeg を起動できませんでした: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="67"/>
         <source>the output could not be written: </source>
         <translation>出力を書き込めませんでした: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="77"/>
         <source>ffmpeg ended with code %1</source>
         <translation>ffmpeg がコード %1 で終了しました</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="82"/>
         <source>the temporary file </source>
         <translation>一時ファイル </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="83"/>
         <source> could not be removed: </source>
         <translation> を削除できませんでした: </translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>動画ファイルではありません</translation>
     </message>
 </context>
 <context>
     <name>FailureSummary</name>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="27"/>
         <source>Done.</source>
         <translation>完了しました。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="14"/>
         <source>
 %1 of %n files failed:</source>
         <translation>
@@ -230,14 +201,12 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
         </translation>
     </message>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="19"/>
         <source>
 ... and %1 more.</source>
         <translation>
 ... ほか %1 件。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="33"/>
         <source>Stopped.
 %1 of %n files converted.</source>
         <translation>
@@ -249,7 +218,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../platform/posix/settingsfileprobe.cpp" line="39"/>
         <source>not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
@@ -257,15 +225,13 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>FileView</name>
     <message>
-        <location filename="../app/widgets/fileview.h" line="15"/>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation>ここにファイルをドラッグ＆ドロップします。項目をダブルクリックすると削除します。| 線を右へウィンドウの外まで動かすと完全な名前が表示されます。</translation>
+        <translation type="vanished">ここにファイルをドラッグ＆ドロップします。項目をダブルクリックすると削除します。| 線を右へウィンドウの外まで動かすと完全な名前が表示されます。</translation>
     </message>
 </context>
 <context>
     <name>FolderAdder</name>
     <message>
-        <location filename="../filelist/folderadder.cpp" line="30"/>
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
@@ -277,7 +243,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>FolderPicker</name>
     <message>
-        <location filename="../platform/folderpicker.h" line="8"/>
         <source>Please select folder:</source>
         <translation>フォルダを選択してください：</translation>
     </message>
@@ -285,7 +250,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>FormLoad</name>
     <message>
-        <location filename="../app/formload.cpp" line="81"/>
         <source>Cannot open %1</source>
         <translation>%1 を開けません</translation>
     </message>
@@ -293,7 +257,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>GuardedRoutine</name>
     <message>
-        <location filename="../platform/guardedroutine.cpp" line="23"/>
         <source>Out of memory</source>
         <translation>メモリが不足しています</translation>
     </message>
@@ -301,7 +264,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>ListModel</name>
     <message>
-        <location filename="../app/listmodel.h" line="19"/>
         <source>FLV File(s)</source>
         <translation>FLV ファイル</translation>
     </message>
@@ -309,85 +271,69 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="172"/>
         <source>Output Options</source>
-        <translation>出力オプション</translation>
+        <translation type="vanished">出力オプション</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="173"/>
         <source>Convert To MPEG</source>
-        <translation>MPEG に変換</translation>
+        <translation type="vanished">MPEG に変換</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="174"/>
         <source>Convert To AVI</source>
-        <translation>AVI に変換</translation>
+        <translation type="vanished">AVI に変換</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="176"/>
         <source>Add FLV File(s)</source>
-        <translation>FLV ファイルを追加</translation>
+        <translation type="vanished">FLV ファイルを追加</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="177"/>
         <source>Add All FLV File(s) In Folder</source>
-        <translation>フォルダ内の FLV をすべて追加</translation>
+        <translation type="vanished">フォルダ内の FLV をすべて追加</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="178"/>
         <source>Start Converting</source>
-        <translation>変換を開始</translation>
+        <translation type="vanished">変換を開始</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="179"/>
         <source>Clear List</source>
-        <translation>リストをクリア</translation>
+        <translation type="vanished">リストをクリア</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="180"/>
         <source>Load Sample/Example Files</source>
-        <translation>サンプルファイルを読み込む</translation>
+        <translation type="vanished">サンプルファイルを読み込む</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="188"/>
         <source>Save Option</source>
-        <translation>保存オプション</translation>
+        <translation type="vanished">保存オプション</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="190"/>
         <source>Output folder</source>
-        <translation>出力フォルダ</translation>
+        <translation type="vanished">出力フォルダ</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="195"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation type="vanished">...</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="196"/>
         <source>Choose the output folder</source>
-        <translation>出力フォルダを選択</translation>
+        <translation type="vanished">出力フォルダを選択</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="197"/>
         <source>Save results to this folder:</source>
-        <translation>結果をこのフォルダに保存：</translation>
+        <translation type="vanished">結果をこのフォルダに保存：</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="199"/>
         <source>Save results in folder of original file</source>
-        <translation>結果を元のファイルのフォルダに保存</translation>
+        <translation type="vanished">結果を元のファイルのフォルダに保存</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.h" line="34"/>
         <source>Converting. Press Esc to stop.</source>
-        <translation>変換中です。Esc キーを押すと停止します。</translation>
+        <translation type="vanished">変換中です。Esc キーを押すと停止します。</translation>
     </message>
 </context>
 <context>
     <name>PointerImage</name>
     <message>
-        <location filename="../app/pointerimage.cpp" line="29"/>
         <source>Invalid picture</source>
         <translation>画像が不正です</translation>
     </message>
@@ -395,7 +341,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>ProcessRunner</name>
     <message>
-        <location filename="../conversion/processrunner.cpp" line="61"/>
         <source>Please wait.. </source>
         <translation>お待ちください.. </translation>
     </message>
@@ -403,12 +348,10 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>QtStyleSheetHost</name>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="62"/>
         <source>Qt could not parse the style sheet</source>
         <translation>Qt がスタイルシートを解析できませんでした</translation>
     </message>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="71"/>
         <source>No window to apply the skin to</source>
         <translation>スキンを適用するウィンドウがありません</translation>
     </message>
@@ -416,7 +359,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>RunProgress</name>
     <message>
-        <location filename="../conversion/runprogress.h" line="11"/>
         <source>Progress Bar</source>
         <translation>進捗バー</translation>
     </message>
@@ -424,7 +366,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>SampleFiles</name>
     <message>
-        <location filename="../filelist/samplefiles.h" line="18"/>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
         <translation>サンプルファイルが保存されているフォルダを開きますか? (作業を始める前に内容を確認できます)</translation>
     </message>
@@ -432,7 +373,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../platform/settings.cpp" line="18"/>
         <source>Type mismatch</source>
         <translation>型が一致しません</translation>
     </message>
@@ -440,7 +380,6 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>SettingsNotice</name>
     <message>
-        <location filename="../app/settingsnotice.cpp" line="16"/>
         <source>The settings could not be saved to %1: %2.</source>
         <translation>設定を %1 に保存できませんでした: %2。</translation>
     </message>
@@ -448,27 +387,22 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="32"/>
         <source>the file could not be written</source>
         <translation>ファイルに書き込めませんでした</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="159"/>
         <source>the file is damaged</source>
         <translation>ファイルが破損しています</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="35"/>
         <source>Cannot write the settings file %1</source>
         <translation>設定ファイル %1 に書き込めません</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="111"/>
         <source>The settings file %1 is larger than 1 MiB: it is neither read nor written</source>
         <translation>設定ファイル %1 は 1 MiB を超えているため、読み込みも書き込みも行いません</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="158"/>
         <source>The settings file %1 is damaged</source>
         <translation>設定ファイル %1 が破損しています</translation>
     </message>
@@ -476,12 +410,10 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>Skin</name>
     <message>
-        <location filename="../app/skin.cpp" line="41"/>
         <source>The skin file %1 is not a style sheet</source>
         <translation>スキンファイル %1 はスタイルシートではありません</translation>
     </message>
     <message>
-        <location filename="../app/skin.cpp" line="45"/>
         <source>The skin file %1 could not be parsed</source>
         <translation>スキンファイル %1 を解析できませんでした</translation>
     </message>
@@ -489,14 +421,12 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
 <context>
     <name>TitleBar</name>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="59"/>
         <source>Minimize</source>
-        <translation>最小化</translation>
+        <translation type="vanished">最小化</translation>
     </message>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="60"/>
         <source>Close</source>
-        <translation>閉じる</translation>
+        <translation type="vanished">閉じる</translation>
     </message>
 </context>
 </TS>

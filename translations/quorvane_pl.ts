@@ -4,12 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="86"/>
         <source>quorvane: unknown option &apos;%1&apos;</source>
         <translation>quorvane: nieznana opcja „%1”</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="96"/>
         <source>Usage: quorvane [FILE|FOLDER]...
        quorvane --help | --version
 Convert a batch of Flash video (FLV) files to AVI or MPEG with ffmpeg.
@@ -44,22 +42,18 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
 <context>
     <name>ConversionRun</name>
     <message>
-        <location filename="../conversion/conversionrun.cpp" line="158"/>
         <source>Processing: </source>
         <translation>Przetwarzanie: </translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="41"/>
         <source>No files added.</source>
         <translation>Nie dodano żadnych plików.</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="43"/>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>Katalog nie istnieje. Proszę wybrać inny katalog.</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="44"/>
         <source>ffmpeg was not found. Please install ffmpeg.</source>
         <translation>Nie znaleziono programu ffmpeg. Proszę zainstalować ffmpeg.</translation>
     </message>
@@ -67,7 +61,6 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
 <context>
     <name>DBusNotifier</name>
     <message>
-        <location filename="../platform/dbus/dbusnotifier.cpp" line="47"/>
         <source>Show</source>
         <translation>Pokaż</translation>
     </message>
@@ -75,7 +68,6 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
 <context>
     <name>DesktopFolder</name>
     <message>
-        <location filename="../app/desktopfolder.cpp" line="12"/>
         <source>Invalid procedure call or argument</source>
         <translation>Nieprawidłowe wywołanie procedury lub argument</translation>
     </message>
@@ -83,7 +75,6 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
 <context>
     <name>DesktopReport</name>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="18"/>
         <source>Converting %n files</source>
         <translation>
             <numerusform>Konwertowanie %n pliku</numerusform>
@@ -92,17 +83,14 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
         </translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion finished</source>
         <translation>Konwersja zakończona</translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion stopped</source>
         <translation>Konwersja zatrzymana</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="29"/>
         <source>%n files converted</source>
         <translation>
             <numerusform>%n plik przekonwertowany</numerusform>
@@ -111,7 +99,6 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="32"/>
         <source>%n failed</source>
         <translation>
             <numerusform>%n nieudany</numerusform>
@@ -123,12 +110,10 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
 <context>
     <name>DialogAdder</name>
     <message>
-        <location filename="../filelist/dialogadder.h" line="13"/>
         <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
         <translation>Dodaj pliki - Przytrzymaj Ctrl lub Shift, aby zaznaczyć wiele plików</translation>
     </message>
     <message>
-        <location filename="../filelist/dialogadder.h" line="14"/>
         <source>FLV Files (*.flv)|*.flv|</source>
         <translation>Pliki FLV (*.flv)|*.flv|</translation>
     </message>
@@ -136,17 +121,14 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
 <context>
     <name>ErrorReport</name>
     <message>
-        <location filename="../platform/errorreport.h" line="12"/>
         <source>Application Error</source>
         <translation>Błąd aplikacji</translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="11"/>
         <source>at line </source>
         <translation>w wierszu </translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="13"/>
         <source>Please email screenshot of this message to </source>
         <translation>Proszę wysłać zrzut ekranu tego komunikatu e-mailem na adres </translation>
     </message>
@@ -154,80 +136,69 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../conversion/failurereason.h" line="12"/>
         <source>not a regular file</source>
         <translation>nie jest zwykłym plikiem</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="13"/>
         <source>the output would overwrite a queued input</source>
         <translation>wynik nadpisałby plik wejściowy z kolejki</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="14"/>
         <source>the output name is taken by another input in this run</source>
         <translation>nazwa wyniku jest już zajęta przez inny plik wejściowy w tym przebiegu</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="15"/>
         <source>no save option is selected</source>
         <translation>nie wybrano opcji zapisu</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="16"/>
         <source>the output&apos;s file system is full</source>
         <translation>system plików wyniku jest pełny</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="17"/>
         <source>the output folder does not exist</source>
         <translation>katalog wyjściowy nie istnieje</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="18"/>
         <source>ffmpeg left no output</source>
         <translation>ffmpeg nie utworzył pliku wynikowego</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="57"/>
         <source>ffmpeg ended by signal %1</source>
         <translation>ffmpeg zakończony sygnałem %1</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="62"/>
         <source>ffmpeg could not be started: </source>
         <translation>nie można uruchomić ffmpeg: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="67"/>
         <source>the output could not be written: </source>
         <translation>nie można zapisać wyniku: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="77"/>
         <source>ffmpeg ended with code %1</source>
         <translation>ffmpeg zakończył działanie z kodem %1</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="82"/>
         <source>the temporary file </source>
         <translation>pliku tymczasowego </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="83"/>
         <source> could not be removed: </source>
         <translation> nie można usunąć: </translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>nie jest plikiem wideo</translation>
     </message>
 </context>
 <context>
     <name>FailureSummary</name>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="27"/>
         <source>Done.</source>
         <translation>Gotowe.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="14"/>
         <source>
 %1 of %n files failed:</source>
         <translation>
@@ -240,14 +211,12 @@ Nie udało się przekonwertować %1 z %n plików:</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="19"/>
         <source>
 ... and %1 more.</source>
         <translation>
 ... i jeszcze %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="33"/>
         <source>Stopped.
 %1 of %n files converted.</source>
         <translation>
@@ -263,7 +232,6 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../platform/posix/settingsfileprobe.cpp" line="39"/>
         <source>not a regular file</source>
         <translation>nie jest zwykłym plikiem</translation>
     </message>
@@ -271,15 +239,13 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>FileView</name>
     <message>
-        <location filename="../app/widgets/fileview.h" line="15"/>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation>Przeciągnij i upuść pliki tutaj. Kliknij dwukrotnie element, aby go usunąć. Przesuń linię | w prawo, poza okno, aby zobaczyć pełne nazwy.</translation>
+        <translation type="vanished">Przeciągnij i upuść pliki tutaj. Kliknij dwukrotnie element, aby go usunąć. Przesuń linię | w prawo, poza okno, aby zobaczyć pełne nazwy.</translation>
     </message>
 </context>
 <context>
     <name>FolderAdder</name>
     <message>
-        <location filename="../filelist/folderadder.cpp" line="30"/>
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
@@ -291,7 +257,6 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>FolderPicker</name>
     <message>
-        <location filename="../platform/folderpicker.h" line="8"/>
         <source>Please select folder:</source>
         <translation>Wybierz katalog:</translation>
     </message>
@@ -299,7 +264,6 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>FormLoad</name>
     <message>
-        <location filename="../app/formload.cpp" line="81"/>
         <source>Cannot open %1</source>
         <translation>Nie można otworzyć %1</translation>
     </message>
@@ -307,7 +271,6 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>GuardedRoutine</name>
     <message>
-        <location filename="../platform/guardedroutine.cpp" line="23"/>
         <source>Out of memory</source>
         <translation>Brak pamięci</translation>
     </message>
@@ -315,7 +278,6 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>ListModel</name>
     <message>
-        <location filename="../app/listmodel.h" line="19"/>
         <source>FLV File(s)</source>
         <translation>Pliki FLV</translation>
     </message>
@@ -323,85 +285,69 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="172"/>
         <source>Output Options</source>
-        <translation>Opcje wyjścia</translation>
+        <translation type="vanished">Opcje wyjścia</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="173"/>
         <source>Convert To MPEG</source>
-        <translation>Konwertuj do MPEG</translation>
+        <translation type="vanished">Konwertuj do MPEG</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="174"/>
         <source>Convert To AVI</source>
-        <translation>Konwertuj do AVI</translation>
+        <translation type="vanished">Konwertuj do AVI</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="176"/>
         <source>Add FLV File(s)</source>
-        <translation>Dodaj pliki FLV</translation>
+        <translation type="vanished">Dodaj pliki FLV</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="177"/>
         <source>Add All FLV File(s) In Folder</source>
-        <translation>Dodaj pliki FLV z katalogu</translation>
+        <translation type="vanished">Dodaj pliki FLV z katalogu</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="178"/>
         <source>Start Converting</source>
-        <translation>Rozpocznij konwersję</translation>
+        <translation type="vanished">Rozpocznij konwersję</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="179"/>
         <source>Clear List</source>
-        <translation>Wyczyść listę</translation>
+        <translation type="vanished">Wyczyść listę</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="180"/>
         <source>Load Sample/Example Files</source>
-        <translation>Wczytaj przykładowe pliki</translation>
+        <translation type="vanished">Wczytaj przykładowe pliki</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="188"/>
         <source>Save Option</source>
-        <translation>Opcja zapisu</translation>
+        <translation type="vanished">Opcja zapisu</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="190"/>
         <source>Output folder</source>
-        <translation>Katalog wyjściowy</translation>
+        <translation type="vanished">Katalog wyjściowy</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="195"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation type="vanished">...</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="196"/>
         <source>Choose the output folder</source>
-        <translation>Wybierz katalog wyjściowy</translation>
+        <translation type="vanished">Wybierz katalog wyjściowy</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="197"/>
         <source>Save results to this folder:</source>
-        <translation>Zapisz w tym katalogu:</translation>
+        <translation type="vanished">Zapisz w tym katalogu:</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="199"/>
         <source>Save results in folder of original file</source>
-        <translation>Zapisz w katalogu pliku źródłowego</translation>
+        <translation type="vanished">Zapisz w katalogu pliku źródłowego</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.h" line="34"/>
         <source>Converting. Press Esc to stop.</source>
-        <translation>Trwa konwersja. Naciśnij Esc, aby zatrzymać.</translation>
+        <translation type="vanished">Trwa konwersja. Naciśnij Esc, aby zatrzymać.</translation>
     </message>
 </context>
 <context>
     <name>PointerImage</name>
     <message>
-        <location filename="../app/pointerimage.cpp" line="29"/>
         <source>Invalid picture</source>
         <translation>Nieprawidłowy obraz</translation>
     </message>
@@ -409,7 +355,6 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>ProcessRunner</name>
     <message>
-        <location filename="../conversion/processrunner.cpp" line="61"/>
         <source>Please wait.. </source>
         <translation>Proszę czekać.. </translation>
     </message>
@@ -417,12 +362,10 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>QtStyleSheetHost</name>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="62"/>
         <source>Qt could not parse the style sheet</source>
         <translation>Qt nie może przetworzyć arkusza stylów</translation>
     </message>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="71"/>
         <source>No window to apply the skin to</source>
         <translation>Brak okna, do którego można zastosować skórkę</translation>
     </message>
@@ -430,7 +373,6 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>RunProgress</name>
     <message>
-        <location filename="../conversion/runprogress.h" line="11"/>
         <source>Progress Bar</source>
         <translation>Pasek postępu</translation>
     </message>
@@ -438,7 +380,6 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>SampleFiles</name>
     <message>
-        <location filename="../filelist/samplefiles.h" line="18"/>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
         <translation>Czy otworzyć katalog, w którym są zapisane te przykładowe pliki (aby można je było obejrzeć przed rozpoczęciem pracy)?</translation>
     </message>
@@ -446,7 +387,6 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../platform/settings.cpp" line="18"/>
         <source>Type mismatch</source>
         <translation>Niezgodność typów</translation>
     </message>
@@ -454,7 +394,6 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>SettingsNotice</name>
     <message>
-        <location filename="../app/settingsnotice.cpp" line="16"/>
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Nie można zapisać ustawień w %1: %2.</translation>
     </message>
@@ -462,27 +401,22 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="32"/>
         <source>the file could not be written</source>
         <translation>nie można zapisać pliku</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="159"/>
         <source>the file is damaged</source>
         <translation>plik jest uszkodzony</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="35"/>
         <source>Cannot write the settings file %1</source>
         <translation>Nie można zapisać pliku ustawień %1</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="111"/>
         <source>The settings file %1 is larger than 1 MiB: it is neither read nor written</source>
         <translation>Plik ustawień %1 jest większy niż 1 MiB: nie jest ani odczytywany, ani zapisywany</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="158"/>
         <source>The settings file %1 is damaged</source>
         <translation>Plik ustawień %1 jest uszkodzony</translation>
     </message>
@@ -490,12 +424,10 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>Skin</name>
     <message>
-        <location filename="../app/skin.cpp" line="41"/>
         <source>The skin file %1 is not a style sheet</source>
         <translation>Plik skórki %1 nie jest arkuszem stylów</translation>
     </message>
     <message>
-        <location filename="../app/skin.cpp" line="45"/>
         <source>The skin file %1 could not be parsed</source>
         <translation>Nie można przetworzyć pliku skórki %1</translation>
     </message>
@@ -503,14 +435,12 @@ Przekonwertowano %1 z %n plików.</numerusform>
 <context>
     <name>TitleBar</name>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="59"/>
         <source>Minimize</source>
-        <translation>Zminimalizuj</translation>
+        <translation type="vanished">Zminimalizuj</translation>
     </message>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="60"/>
         <source>Close</source>
-        <translation>Zamknij</translation>
+        <translation type="vanished">Zamknij</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="86"/>
         <source>quorvane: unknown option &apos;%1&apos;</source>
         <translation>quorvane: opção desconhecida &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="96"/>
         <source>Usage: quorvane [FILE|FOLDER]...
        quorvane --help | --version
 Convert a batch of Flash video (FLV) files to AVI or MPEG with ffmpeg.
@@ -44,22 +42,18 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
 <context>
     <name>ConversionRun</name>
     <message>
-        <location filename="../conversion/conversionrun.cpp" line="158"/>
         <source>Processing: </source>
         <translation>Processando: </translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="41"/>
         <source>No files added.</source>
         <translation>Nenhum arquivo adicionado.</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="43"/>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>A pasta não existe. Selecione outra pasta.</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="44"/>
         <source>ffmpeg was not found. Please install ffmpeg.</source>
         <translation>O ffmpeg não foi encontrado. Instale o ffmpeg.</translation>
     </message>
@@ -67,7 +61,6 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
 <context>
     <name>DBusNotifier</name>
     <message>
-        <location filename="../platform/dbus/dbusnotifier.cpp" line="47"/>
         <source>Show</source>
         <translation>Mostrar</translation>
     </message>
@@ -75,7 +68,6 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
 <context>
     <name>DesktopFolder</name>
     <message>
-        <location filename="../app/desktopfolder.cpp" line="12"/>
         <source>Invalid procedure call or argument</source>
         <translation>Chamada de procedimento ou argumento inválido</translation>
     </message>
@@ -83,7 +75,6 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
 <context>
     <name>DesktopReport</name>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="18"/>
         <source>Converting %n files</source>
         <translation>
             <numerusform>Convertendo %n arquivo</numerusform>
@@ -91,17 +82,14 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
         </translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion finished</source>
         <translation>Conversão concluída</translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion stopped</source>
         <translation>Conversão interrompida</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="29"/>
         <source>%n files converted</source>
         <translation>
             <numerusform>%n arquivo convertido</numerusform>
@@ -109,7 +97,6 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="32"/>
         <source>%n failed</source>
         <translation>
             <numerusform>%n com falha</numerusform>
@@ -120,12 +107,10 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
 <context>
     <name>DialogAdder</name>
     <message>
-        <location filename="../filelist/dialogadder.h" line="13"/>
         <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
         <translation>Adicionar arquivo(s) - Segure Ctrl ou Shift para selecionar vários arquivos</translation>
     </message>
     <message>
-        <location filename="../filelist/dialogadder.h" line="14"/>
         <source>FLV Files (*.flv)|*.flv|</source>
         <translation>Arquivos FLV (*.flv)|*.flv|</translation>
     </message>
@@ -133,17 +118,14 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
 <context>
     <name>ErrorReport</name>
     <message>
-        <location filename="../platform/errorreport.h" line="12"/>
         <source>Application Error</source>
         <translation>Erro do aplicativo</translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="11"/>
         <source>at line </source>
         <translation>na linha </translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="13"/>
         <source>Please email screenshot of this message to </source>
         <translation>Envie uma captura de tela desta mensagem por e-mail para </translation>
     </message>
@@ -151,80 +133,69 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../conversion/failurereason.h" line="12"/>
         <source>not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="13"/>
         <source>the output would overwrite a queued input</source>
         <translation>a saída sobrescreveria um arquivo de entrada da fila</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="14"/>
         <source>the output name is taken by another input in this run</source>
         <translation>o nome de saída já é usado por outra entrada nesta execução</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="15"/>
         <source>no save option is selected</source>
         <translation>nenhuma opção de salvamento selecionada</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="16"/>
         <source>the output&apos;s file system is full</source>
         <translation>o sistema de arquivos de saída está cheio</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="17"/>
         <source>the output folder does not exist</source>
         <translation>a pasta de saída não existe</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="18"/>
         <source>ffmpeg left no output</source>
         <translation>o ffmpeg não gerou nenhuma saída</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="57"/>
         <source>ffmpeg ended by signal %1</source>
         <translation>o ffmpeg foi encerrado pelo sinal %1</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="62"/>
         <source>ffmpeg could not be started: </source>
         <translation>não foi possível iniciar o ffmpeg: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="67"/>
         <source>the output could not be written: </source>
         <translation>não foi possível gravar a saída: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="77"/>
         <source>ffmpeg ended with code %1</source>
         <translation>o ffmpeg terminou com o código %1</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="82"/>
         <source>the temporary file </source>
         <translation>o arquivo temporário </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="83"/>
         <source> could not be removed: </source>
         <translation> não pôde ser removido: </translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>não é um arquivo de vídeo</translation>
     </message>
 </context>
 <context>
     <name>FailureSummary</name>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="27"/>
         <source>Done.</source>
         <translation>Concluído.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="14"/>
         <source>
 %1 of %n files failed:</source>
         <translation>
@@ -235,14 +206,12 @@ Falha na conversão de %1 de %n arquivos:</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="19"/>
         <source>
 ... and %1 more.</source>
         <translation>
 ... e mais %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="33"/>
         <source>Stopped.
 %1 of %n files converted.</source>
         <translation>
@@ -256,7 +225,6 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../platform/posix/settingsfileprobe.cpp" line="39"/>
         <source>not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
@@ -264,15 +232,13 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>FileView</name>
     <message>
-        <location filename="../app/widgets/fileview.h" line="15"/>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation>Arraste e solte arquivos aqui. Clique duas vezes em um item para removê-lo. Mova a linha | para a direita, para fora da janela, para ver os nomes completos.</translation>
+        <translation type="vanished">Arraste e solte arquivos aqui. Clique duas vezes em um item para removê-lo. Mova a linha | para a direita, para fora da janela, para ver os nomes completos.</translation>
     </message>
 </context>
 <context>
     <name>FolderAdder</name>
     <message>
-        <location filename="../filelist/folderadder.cpp" line="30"/>
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
@@ -284,7 +250,6 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>FolderPicker</name>
     <message>
-        <location filename="../platform/folderpicker.h" line="8"/>
         <source>Please select folder:</source>
         <translation>Selecione uma pasta:</translation>
     </message>
@@ -292,7 +257,6 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>FormLoad</name>
     <message>
-        <location filename="../app/formload.cpp" line="81"/>
         <source>Cannot open %1</source>
         <translation>Não é possível abrir %1</translation>
     </message>
@@ -300,7 +264,6 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>GuardedRoutine</name>
     <message>
-        <location filename="../platform/guardedroutine.cpp" line="23"/>
         <source>Out of memory</source>
         <translation>Memória insuficiente</translation>
     </message>
@@ -308,7 +271,6 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>ListModel</name>
     <message>
-        <location filename="../app/listmodel.h" line="19"/>
         <source>FLV File(s)</source>
         <translation>Arquivo(s) FLV</translation>
     </message>
@@ -316,85 +278,69 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="172"/>
         <source>Output Options</source>
-        <translation>Opções de saída</translation>
+        <translation type="vanished">Opções de saída</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="173"/>
         <source>Convert To MPEG</source>
-        <translation>Converter para MPEG</translation>
+        <translation type="vanished">Converter para MPEG</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="174"/>
         <source>Convert To AVI</source>
-        <translation>Converter para AVI</translation>
+        <translation type="vanished">Converter para AVI</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="176"/>
         <source>Add FLV File(s)</source>
-        <translation>Adicionar arquivo(s) FLV</translation>
+        <translation type="vanished">Adicionar arquivo(s) FLV</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="177"/>
         <source>Add All FLV File(s) In Folder</source>
-        <translation>Adicionar todos os FLV da pasta</translation>
+        <translation type="vanished">Adicionar todos os FLV da pasta</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="178"/>
         <source>Start Converting</source>
-        <translation>Iniciar conversão</translation>
+        <translation type="vanished">Iniciar conversão</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="179"/>
         <source>Clear List</source>
-        <translation>Limpar lista</translation>
+        <translation type="vanished">Limpar lista</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="180"/>
         <source>Load Sample/Example Files</source>
-        <translation>Carregar arquivos de exemplo</translation>
+        <translation type="vanished">Carregar arquivos de exemplo</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="188"/>
         <source>Save Option</source>
-        <translation>Opção de salvamento</translation>
+        <translation type="vanished">Opção de salvamento</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="190"/>
         <source>Output folder</source>
-        <translation>Pasta de saída</translation>
+        <translation type="vanished">Pasta de saída</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="195"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation type="vanished">...</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="196"/>
         <source>Choose the output folder</source>
-        <translation>Escolher a pasta de saída</translation>
+        <translation type="vanished">Escolher a pasta de saída</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="197"/>
         <source>Save results to this folder:</source>
-        <translation>Salvar nesta pasta:</translation>
+        <translation type="vanished">Salvar nesta pasta:</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="199"/>
         <source>Save results in folder of original file</source>
-        <translation>Salvar na pasta do arquivo original</translation>
+        <translation type="vanished">Salvar na pasta do arquivo original</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.h" line="34"/>
         <source>Converting. Press Esc to stop.</source>
-        <translation>Convertendo. Pressione Esc para parar.</translation>
+        <translation type="vanished">Convertendo. Pressione Esc para parar.</translation>
     </message>
 </context>
 <context>
     <name>PointerImage</name>
     <message>
-        <location filename="../app/pointerimage.cpp" line="29"/>
         <source>Invalid picture</source>
         <translation>Imagem inválida</translation>
     </message>
@@ -402,7 +348,6 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>ProcessRunner</name>
     <message>
-        <location filename="../conversion/processrunner.cpp" line="61"/>
         <source>Please wait.. </source>
         <translation>Aguarde.. </translation>
     </message>
@@ -410,12 +355,10 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>QtStyleSheetHost</name>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="62"/>
         <source>Qt could not parse the style sheet</source>
         <translation>O Qt não conseguiu analisar a folha de estilo</translation>
     </message>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="71"/>
         <source>No window to apply the skin to</source>
         <translation>Nenhuma janela à qual aplicar a aparência</translation>
     </message>
@@ -423,7 +366,6 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>RunProgress</name>
     <message>
-        <location filename="../conversion/runprogress.h" line="11"/>
         <source>Progress Bar</source>
         <translation>Barra de progresso</translation>
     </message>
@@ -431,7 +373,6 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>SampleFiles</name>
     <message>
-        <location filename="../filelist/samplefiles.h" line="18"/>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
         <translation>Deseja que este programa abra a pasta onde estão esses arquivos de exemplo (para que você possa vê-los antes de trabalhar com eles)?</translation>
     </message>
@@ -439,7 +380,6 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../platform/settings.cpp" line="18"/>
         <source>Type mismatch</source>
         <translation>Tipos incompatíveis</translation>
     </message>
@@ -447,7 +387,6 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>SettingsNotice</name>
     <message>
-        <location filename="../app/settingsnotice.cpp" line="16"/>
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Não foi possível salvar as configurações em %1: %2.</translation>
     </message>
@@ -455,27 +394,22 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="32"/>
         <source>the file could not be written</source>
         <translation>não foi possível gravar o arquivo</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="159"/>
         <source>the file is damaged</source>
         <translation>o arquivo está danificado</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="35"/>
         <source>Cannot write the settings file %1</source>
         <translation>Não é possível gravar o arquivo de configurações %1</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="111"/>
         <source>The settings file %1 is larger than 1 MiB: it is neither read nor written</source>
         <translation>O arquivo de configurações %1 é maior que 1 MiB: ele não é lido nem gravado</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="158"/>
         <source>The settings file %1 is damaged</source>
         <translation>O arquivo de configurações %1 está danificado</translation>
     </message>
@@ -483,12 +417,10 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>Skin</name>
     <message>
-        <location filename="../app/skin.cpp" line="41"/>
         <source>The skin file %1 is not a style sheet</source>
         <translation>O arquivo de aparência %1 não é uma folha de estilo</translation>
     </message>
     <message>
-        <location filename="../app/skin.cpp" line="45"/>
         <source>The skin file %1 could not be parsed</source>
         <translation>Não foi possível analisar o arquivo de aparência %1</translation>
     </message>
@@ -496,14 +428,12 @@ Arquivos convertidos: %1 de %n.</numerusform>
 <context>
     <name>TitleBar</name>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="59"/>
         <source>Minimize</source>
-        <translation>Minimizar</translation>
+        <translation type="vanished">Minimizar</translation>
     </message>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="60"/>
         <source>Close</source>
-        <translation>Fechar</translation>
+        <translation type="vanished">Fechar</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="86"/>
         <source>quorvane: unknown option &apos;%1&apos;</source>
         <translation>quorvane: неизвестный параметр «%1»</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="96"/>
         <source>Usage: quorvane [FILE|FOLDER]...
        quorvane --help | --version
 Convert a batch of Flash video (FLV) files to AVI or MPEG with ffmpeg.
@@ -44,22 +42,18 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>ConversionRun</name>
     <message>
-        <location filename="../conversion/conversionrun.cpp" line="158"/>
         <source>Processing: </source>
         <translation>Обработка: </translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="41"/>
         <source>No files added.</source>
         <translation>Файлы не добавлены.</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="43"/>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>Папка не существует. Выберите другую папку.</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="44"/>
         <source>ffmpeg was not found. Please install ffmpeg.</source>
         <translation>Программа ffmpeg не найдена. Установите ffmpeg.</translation>
     </message>
@@ -67,7 +61,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>DBusNotifier</name>
     <message>
-        <location filename="../platform/dbus/dbusnotifier.cpp" line="47"/>
         <source>Show</source>
         <translation>Показать</translation>
     </message>
@@ -75,7 +68,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>DesktopFolder</name>
     <message>
-        <location filename="../app/desktopfolder.cpp" line="12"/>
         <source>Invalid procedure call or argument</source>
         <translation>Недопустимый вызов процедуры или аргумент</translation>
     </message>
@@ -83,7 +75,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>DesktopReport</name>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="18"/>
         <source>Converting %n files</source>
         <translation>
             <numerusform>Преобразование %n файла</numerusform>
@@ -92,17 +83,14 @@ Exit status: 0 when the window is closed and after --help or --version;
         </translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion finished</source>
         <translation>Преобразование завершено</translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion stopped</source>
         <translation>Преобразование остановлено</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="29"/>
         <source>%n files converted</source>
         <translation>
             <numerusform>%n файл преобразован</numerusform>
@@ -111,7 +99,6 @@ Exit status: 0 when the window is closed and after --help or --version;
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="32"/>
         <source>%n failed</source>
         <translation>
             <numerusform>%n с ошибкой</numerusform>
@@ -123,12 +110,10 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>DialogAdder</name>
     <message>
-        <location filename="../filelist/dialogadder.h" line="13"/>
         <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
         <translation>Добавить файлы - Удерживайте Ctrl или Shift, чтобы выбрать несколько файлов</translation>
     </message>
     <message>
-        <location filename="../filelist/dialogadder.h" line="14"/>
         <source>FLV Files (*.flv)|*.flv|</source>
         <translation>Файлы FLV (*.flv)|*.flv|</translation>
     </message>
@@ -136,17 +121,14 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>ErrorReport</name>
     <message>
-        <location filename="../platform/errorreport.h" line="12"/>
         <source>Application Error</source>
         <translation>Ошибка приложения</translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="11"/>
         <source>at line </source>
         <translation>в строке </translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="13"/>
         <source>Please email screenshot of this message to </source>
         <translation>Отправьте снимок экрана с этим сообщением по электронной почте на адрес </translation>
     </message>
@@ -154,80 +136,69 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../conversion/failurereason.h" line="12"/>
         <source>not a regular file</source>
         <translation>не является обычным файлом</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="13"/>
         <source>the output would overwrite a queued input</source>
         <translation>результат перезаписал бы входной файл из очереди</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="14"/>
         <source>the output name is taken by another input in this run</source>
         <translation>имя результата уже занято другим входным файлом в этом запуске</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="15"/>
         <source>no save option is selected</source>
         <translation>не выбран параметр сохранения</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="16"/>
         <source>the output&apos;s file system is full</source>
         <translation>файловая система для результата заполнена</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="17"/>
         <source>the output folder does not exist</source>
         <translation>папка вывода не существует</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="18"/>
         <source>ffmpeg left no output</source>
         <translation>ffmpeg не создал результат</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="57"/>
         <source>ffmpeg ended by signal %1</source>
         <translation>ffmpeg завершён сигналом %1</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="62"/>
         <source>ffmpeg could not be started: </source>
         <translation>не удалось запустить ffmpeg: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="67"/>
         <source>the output could not be written: </source>
         <translation>не удалось записать результат: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="77"/>
         <source>ffmpeg ended with code %1</source>
         <translation>ffmpeg завершился с кодом %1</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="82"/>
         <source>the temporary file </source>
         <translation>временный файл </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="83"/>
         <source> could not be removed: </source>
         <translation> не удалось удалить: </translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>не является видеофайлом</translation>
     </message>
 </context>
 <context>
     <name>FailureSummary</name>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="27"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="14"/>
         <source>
 %1 of %n files failed:</source>
         <translation>
@@ -240,14 +211,12 @@ Exit status: 0 when the window is closed and after --help or --version;
         </translation>
     </message>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="19"/>
         <source>
 ... and %1 more.</source>
         <translation>
 ... и ещё %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="33"/>
         <source>Stopped.
 %1 of %n files converted.</source>
         <translation>
@@ -263,7 +232,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../platform/posix/settingsfileprobe.cpp" line="39"/>
         <source>not a regular file</source>
         <translation>не является обычным файлом</translation>
     </message>
@@ -271,15 +239,13 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>FileView</name>
     <message>
-        <location filename="../app/widgets/fileview.h" line="15"/>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation>Перетащите файлы сюда. Дважды щёлкните элемент, чтобы удалить его. Сдвиньте линию | вправо за край окна, чтобы увидеть полные имена.</translation>
+        <translation type="vanished">Перетащите файлы сюда. Дважды щёлкните элемент, чтобы удалить его. Сдвиньте линию | вправо за край окна, чтобы увидеть полные имена.</translation>
     </message>
 </context>
 <context>
     <name>FolderAdder</name>
     <message>
-        <location filename="../filelist/folderadder.cpp" line="30"/>
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
@@ -291,7 +257,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>FolderPicker</name>
     <message>
-        <location filename="../platform/folderpicker.h" line="8"/>
         <source>Please select folder:</source>
         <translation>Выберите папку:</translation>
     </message>
@@ -299,7 +264,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>FormLoad</name>
     <message>
-        <location filename="../app/formload.cpp" line="81"/>
         <source>Cannot open %1</source>
         <translation>Не удаётся открыть %1</translation>
     </message>
@@ -307,7 +271,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>GuardedRoutine</name>
     <message>
-        <location filename="../platform/guardedroutine.cpp" line="23"/>
         <source>Out of memory</source>
         <translation>Недостаточно памяти</translation>
     </message>
@@ -315,7 +278,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>ListModel</name>
     <message>
-        <location filename="../app/listmodel.h" line="19"/>
         <source>FLV File(s)</source>
         <translation>Файлы FLV</translation>
     </message>
@@ -323,85 +285,69 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="172"/>
         <source>Output Options</source>
-        <translation>Параметры вывода</translation>
+        <translation type="vanished">Параметры вывода</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="173"/>
         <source>Convert To MPEG</source>
-        <translation>Преобразовать в MPEG</translation>
+        <translation type="vanished">Преобразовать в MPEG</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="174"/>
         <source>Convert To AVI</source>
-        <translation>Преобразовать в AVI</translation>
+        <translation type="vanished">Преобразовать в AVI</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="176"/>
         <source>Add FLV File(s)</source>
-        <translation>Добавить файлы FLV</translation>
+        <translation type="vanished">Добавить файлы FLV</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="177"/>
         <source>Add All FLV File(s) In Folder</source>
-        <translation>Добавить все FLV из папки</translation>
+        <translation type="vanished">Добавить все FLV из папки</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="178"/>
         <source>Start Converting</source>
-        <translation>Начать преобразование</translation>
+        <translation type="vanished">Начать преобразование</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="179"/>
         <source>Clear List</source>
-        <translation>Очистить список</translation>
+        <translation type="vanished">Очистить список</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="180"/>
         <source>Load Sample/Example Files</source>
-        <translation>Загрузить файлы-примеры</translation>
+        <translation type="vanished">Загрузить файлы-примеры</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="188"/>
         <source>Save Option</source>
-        <translation>Параметр сохранения</translation>
+        <translation type="vanished">Параметр сохранения</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="190"/>
         <source>Output folder</source>
-        <translation>Папка вывода</translation>
+        <translation type="vanished">Папка вывода</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="195"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation type="vanished">...</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="196"/>
         <source>Choose the output folder</source>
-        <translation>Выбрать папку вывода</translation>
+        <translation type="vanished">Выбрать папку вывода</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="197"/>
         <source>Save results to this folder:</source>
-        <translation>Сохранять в эту папку:</translation>
+        <translation type="vanished">Сохранять в эту папку:</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="199"/>
         <source>Save results in folder of original file</source>
-        <translation>Сохранять рядом с оригиналом</translation>
+        <translation type="vanished">Сохранять рядом с оригиналом</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.h" line="34"/>
         <source>Converting. Press Esc to stop.</source>
-        <translation>Идёт преобразование. Нажмите Esc, чтобы остановить.</translation>
+        <translation type="vanished">Идёт преобразование. Нажмите Esc, чтобы остановить.</translation>
     </message>
 </context>
 <context>
     <name>PointerImage</name>
     <message>
-        <location filename="../app/pointerimage.cpp" line="29"/>
         <source>Invalid picture</source>
         <translation>Недопустимое изображение</translation>
     </message>
@@ -409,7 +355,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>ProcessRunner</name>
     <message>
-        <location filename="../conversion/processrunner.cpp" line="61"/>
         <source>Please wait.. </source>
         <translation>Подождите.. </translation>
     </message>
@@ -417,12 +362,10 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>QtStyleSheetHost</name>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="62"/>
         <source>Qt could not parse the style sheet</source>
         <translation>Qt не удалось разобрать таблицу стилей</translation>
     </message>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="71"/>
         <source>No window to apply the skin to</source>
         <translation>Нет окна, к которому можно применить оформление</translation>
     </message>
@@ -430,7 +373,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>RunProgress</name>
     <message>
-        <location filename="../conversion/runprogress.h" line="11"/>
         <source>Progress Bar</source>
         <translation>Индикатор выполнения</translation>
     </message>
@@ -438,7 +380,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>SampleFiles</name>
     <message>
-        <location filename="../filelist/samplefiles.h" line="18"/>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
         <translation>Открыть папку, в которой хранятся эти файлы-примеры (чтобы вы могли просмотреть их перед работой)?</translation>
     </message>
@@ -446,7 +387,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../platform/settings.cpp" line="18"/>
         <source>Type mismatch</source>
         <translation>Несоответствие типа</translation>
     </message>
@@ -454,7 +394,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>SettingsNotice</name>
     <message>
-        <location filename="../app/settingsnotice.cpp" line="16"/>
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Не удалось сохранить параметры в %1: %2.</translation>
     </message>
@@ -462,27 +401,22 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="32"/>
         <source>the file could not be written</source>
         <translation>не удалось записать файл</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="159"/>
         <source>the file is damaged</source>
         <translation>файл повреждён</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="35"/>
         <source>Cannot write the settings file %1</source>
         <translation>Не удаётся записать файл параметров %1</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="111"/>
         <source>The settings file %1 is larger than 1 MiB: it is neither read nor written</source>
         <translation>Файл параметров %1 больше 1 МиБ: он не читается и не записывается</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="158"/>
         <source>The settings file %1 is damaged</source>
         <translation>Файл параметров %1 повреждён</translation>
     </message>
@@ -490,12 +424,10 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>Skin</name>
     <message>
-        <location filename="../app/skin.cpp" line="41"/>
         <source>The skin file %1 is not a style sheet</source>
         <translation>Файл оформления %1 не является таблицей стилей</translation>
     </message>
     <message>
-        <location filename="../app/skin.cpp" line="45"/>
         <source>The skin file %1 could not be parsed</source>
         <translation>Не удалось разобрать файл оформления %1</translation>
     </message>
@@ -503,14 +435,12 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>TitleBar</name>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="59"/>
         <source>Minimize</source>
-        <translation>Свернуть</translation>
+        <translation type="vanished">Свернуть</translation>
     </message>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="60"/>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation type="vanished">Закрыть</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="86"/>
         <source>quorvane: unknown option &apos;%1&apos;</source>
         <translation>quorvane：未知选项“%1”</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="96"/>
         <source>Usage: quorvane [FILE|FOLDER]...
        quorvane --help | --version
 Convert a batch of Flash video (FLV) files to AVI or MPEG with ffmpeg.
@@ -43,22 +41,18 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>ConversionRun</name>
     <message>
-        <location filename="../conversion/conversionrun.cpp" line="158"/>
         <source>Processing: </source>
         <translation>正在处理: </translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="41"/>
         <source>No files added.</source>
         <translation>未添加任何文件。</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="43"/>
         <source>Folder does not exist. Please select another folder.</source>
         <translation>文件夹不存在。请选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../conversion/conversionrun.h" line="44"/>
         <source>ffmpeg was not found. Please install ffmpeg.</source>
         <translation>未找到 ffmpeg。请安装 ffmpeg。</translation>
     </message>
@@ -66,7 +60,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>DBusNotifier</name>
     <message>
-        <location filename="../platform/dbus/dbusnotifier.cpp" line="47"/>
         <source>Show</source>
         <translation>显示</translation>
     </message>
@@ -74,7 +67,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>DesktopFolder</name>
     <message>
-        <location filename="../app/desktopfolder.cpp" line="12"/>
         <source>Invalid procedure call or argument</source>
         <translation>无效的过程调用或参数</translation>
     </message>
@@ -82,31 +74,26 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>DesktopReport</name>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="18"/>
         <source>Converting %n files</source>
         <translation>
             <numerusform>正在转换 %n 个文件</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion finished</source>
         <translation>转换完成</translation>
     </message>
     <message>
-        <location filename="../conversion/desktopreport.cpp" line="23"/>
         <source>Conversion stopped</source>
         <translation>转换已停止</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="29"/>
         <source>%n files converted</source>
         <translation>
             <numerusform>已转换 %n 个文件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/desktopreport.cpp" line="32"/>
         <source>%n failed</source>
         <translation>
             <numerusform>%n 个失败</numerusform>
@@ -116,12 +103,10 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>DialogAdder</name>
     <message>
-        <location filename="../filelist/dialogadder.h" line="13"/>
         <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
         <translation>添加文件 - 按住 Ctrl 或 Shift 键可选择多个文件</translation>
     </message>
     <message>
-        <location filename="../filelist/dialogadder.h" line="14"/>
         <source>FLV Files (*.flv)|*.flv|</source>
         <translation>FLV 文件 (*.flv)|*.flv|</translation>
     </message>
@@ -129,17 +114,14 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>ErrorReport</name>
     <message>
-        <location filename="../platform/errorreport.h" line="12"/>
         <source>Application Error</source>
         <translation>应用程序错误</translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="11"/>
         <source>at line </source>
         <translation>行号 </translation>
     </message>
     <message>
-        <location filename="../platform/errorreport.cpp" line="13"/>
         <source>Please email screenshot of this message to </source>
         <translation>请将此消息的截图通过电子邮件发送至 </translation>
     </message>
@@ -147,80 +129,69 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../conversion/failurereason.h" line="12"/>
         <source>not a regular file</source>
         <translation>不是普通文件</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="13"/>
         <source>the output would overwrite a queued input</source>
         <translation>输出将覆盖队列中的输入文件</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="14"/>
         <source>the output name is taken by another input in this run</source>
         <translation>输出名称已被本次运行中的另一个输入文件占用</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="15"/>
         <source>no save option is selected</source>
         <translation>未选择保存选项</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="16"/>
         <source>the output&apos;s file system is full</source>
         <translation>输出所在的文件系统已满</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="17"/>
         <source>the output folder does not exist</source>
         <translation>输出文件夹不存在</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.h" line="18"/>
         <source>ffmpeg left no output</source>
         <translation>ffmpeg 未生成输出</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="57"/>
         <source>ffmpeg ended by signal %1</source>
         <translation>ffmpeg 被信号 %1 终止</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="62"/>
         <source>ffmpeg could not be started: </source>
         <translation>无法启动 ffmpeg: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="67"/>
         <source>the output could not be written: </source>
         <translation>无法写入输出: </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="77"/>
         <source>ffmpeg ended with code %1</source>
         <translation>ffmpeg 以代码 %1 退出</translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="82"/>
         <source>the temporary file </source>
         <translation>临时文件 </translation>
     </message>
     <message>
-        <location filename="../conversion/failurereason.cpp" line="83"/>
         <source> could not be removed: </source>
         <translation> 无法删除: </translation>
+    </message>
+    <message>
+        <source>not a video file</source>
+        <translation>不是视频文件</translation>
     </message>
 </context>
 <context>
     <name>FailureSummary</name>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="27"/>
         <source>Done.</source>
         <translation>完成。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="14"/>
         <source>
 %1 of %n files failed:</source>
         <translation>
@@ -229,14 +200,12 @@ Exit status: 0 when the window is closed and after --help or --version;
         </translation>
     </message>
     <message>
-        <location filename="../conversion/failuresummary.cpp" line="19"/>
         <source>
 ... and %1 more.</source>
         <translation>
 ... 还有 %1 个。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../conversion/failuresummary.cpp" line="33"/>
         <source>Stopped.
 %1 of %n files converted.</source>
         <translation>
@@ -248,7 +217,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>FileSystem</name>
     <message>
-        <location filename="../platform/posix/settingsfileprobe.cpp" line="39"/>
         <source>not a regular file</source>
         <translation>不是普通文件</translation>
     </message>
@@ -256,15 +224,13 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>FileView</name>
     <message>
-        <location filename="../app/widgets/fileview.h" line="15"/>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation>将文件拖放到此处。双击项目可将其移除。将 | 线向右拖出窗口即可显示完整名称。</translation>
+        <translation type="vanished">将文件拖放到此处。双击项目可将其移除。将 | 线向右拖出窗口即可显示完整名称。</translation>
     </message>
 </context>
 <context>
     <name>FolderAdder</name>
     <message>
-        <location filename="../filelist/folderadder.cpp" line="30"/>
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
@@ -276,7 +242,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>FolderPicker</name>
     <message>
-        <location filename="../platform/folderpicker.h" line="8"/>
         <source>Please select folder:</source>
         <translation>请选择文件夹：</translation>
     </message>
@@ -284,7 +249,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>FormLoad</name>
     <message>
-        <location filename="../app/formload.cpp" line="81"/>
         <source>Cannot open %1</source>
         <translation>无法打开 %1</translation>
     </message>
@@ -292,7 +256,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>GuardedRoutine</name>
     <message>
-        <location filename="../platform/guardedroutine.cpp" line="23"/>
         <source>Out of memory</source>
         <translation>内存不足</translation>
     </message>
@@ -300,7 +263,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>ListModel</name>
     <message>
-        <location filename="../app/listmodel.h" line="19"/>
         <source>FLV File(s)</source>
         <translation>FLV 文件</translation>
     </message>
@@ -308,85 +270,69 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="172"/>
         <source>Output Options</source>
-        <translation>输出选项</translation>
+        <translation type="vanished">输出选项</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="173"/>
         <source>Convert To MPEG</source>
-        <translation>转换为 MPEG</translation>
+        <translation type="vanished">转换为 MPEG</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="174"/>
         <source>Convert To AVI</source>
-        <translation>转换为 AVI</translation>
+        <translation type="vanished">转换为 AVI</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="176"/>
         <source>Add FLV File(s)</source>
-        <translation>添加 FLV 文件</translation>
+        <translation type="vanished">添加 FLV 文件</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="177"/>
         <source>Add All FLV File(s) In Folder</source>
-        <translation>添加文件夹中的所有 FLV 文件</translation>
+        <translation type="vanished">添加文件夹中的所有 FLV 文件</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="178"/>
         <source>Start Converting</source>
-        <translation>开始转换</translation>
+        <translation type="vanished">开始转换</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="179"/>
         <source>Clear List</source>
-        <translation>清空列表</translation>
+        <translation type="vanished">清空列表</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="180"/>
         <source>Load Sample/Example Files</source>
-        <translation>加载示例文件</translation>
+        <translation type="vanished">加载示例文件</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="188"/>
         <source>Save Option</source>
-        <translation>保存选项</translation>
+        <translation type="vanished">保存选项</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="190"/>
         <source>Output folder</source>
-        <translation>输出文件夹</translation>
+        <translation type="vanished">输出文件夹</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="195"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation type="vanished">...</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="196"/>
         <source>Choose the output folder</source>
-        <translation>选择输出文件夹</translation>
+        <translation type="vanished">选择输出文件夹</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="197"/>
         <source>Save results to this folder:</source>
-        <translation>将结果保存到此文件夹：</translation>
+        <translation type="vanished">将结果保存到此文件夹：</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.cpp" line="199"/>
         <source>Save results in folder of original file</source>
-        <translation>将结果保存到原始文件所在的文件夹</translation>
+        <translation type="vanished">将结果保存到原始文件所在的文件夹</translation>
     </message>
     <message>
-        <location filename="../app/widgets/mainwindow.h" line="34"/>
         <source>Converting. Press Esc to stop.</source>
-        <translation>正在转换。按 Esc 键停止。</translation>
+        <translation type="vanished">正在转换。按 Esc 键停止。</translation>
     </message>
 </context>
 <context>
     <name>PointerImage</name>
     <message>
-        <location filename="../app/pointerimage.cpp" line="29"/>
         <source>Invalid picture</source>
         <translation>无效的图片</translation>
     </message>
@@ -394,7 +340,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>ProcessRunner</name>
     <message>
-        <location filename="../conversion/processrunner.cpp" line="61"/>
         <source>Please wait.. </source>
         <translation>请稍候.. </translation>
     </message>
@@ -402,12 +347,10 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>QtStyleSheetHost</name>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="62"/>
         <source>Qt could not parse the style sheet</source>
         <translation>Qt 无法解析样式表</translation>
     </message>
     <message>
-        <location filename="../platform/qt/qtstylesheethost.cpp" line="71"/>
         <source>No window to apply the skin to</source>
         <translation>没有可应用皮肤的窗口</translation>
     </message>
@@ -415,7 +358,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>RunProgress</name>
     <message>
-        <location filename="../conversion/runprogress.h" line="11"/>
         <source>Progress Bar</source>
         <translation>进度条</translation>
     </message>
@@ -423,7 +365,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>SampleFiles</name>
     <message>
-        <location filename="../filelist/samplefiles.h" line="18"/>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
         <translation>是否让本软件打开存放这些示例文件的文件夹（以便您在使用前先查看它们）？</translation>
     </message>
@@ -431,7 +372,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../platform/settings.cpp" line="18"/>
         <source>Type mismatch</source>
         <translation>类型不匹配</translation>
     </message>
@@ -439,7 +379,6 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>SettingsNotice</name>
     <message>
-        <location filename="../app/settingsnotice.cpp" line="16"/>
         <source>The settings could not be saved to %1: %2.</source>
         <translation>无法将设置保存到 %1：%2。</translation>
     </message>
@@ -447,27 +386,22 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="32"/>
         <source>the file could not be written</source>
         <translation>无法写入该文件</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="159"/>
         <source>the file is damaged</source>
         <translation>文件已损坏</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="35"/>
         <source>Cannot write the settings file %1</source>
         <translation>无法写入设置文件 %1</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="111"/>
         <source>The settings file %1 is larger than 1 MiB: it is neither read nor written</source>
         <translation>设置文件 %1 大于 1 MiB：既不读取也不写入</translation>
     </message>
     <message>
-        <location filename="../platform/qt/settingsstore.cpp" line="158"/>
         <source>The settings file %1 is damaged</source>
         <translation>设置文件 %1 已损坏</translation>
     </message>
@@ -475,12 +409,10 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>Skin</name>
     <message>
-        <location filename="../app/skin.cpp" line="41"/>
         <source>The skin file %1 is not a style sheet</source>
         <translation>皮肤文件 %1 不是样式表</translation>
     </message>
     <message>
-        <location filename="../app/skin.cpp" line="45"/>
         <source>The skin file %1 could not be parsed</source>
         <translation>无法解析皮肤文件 %1</translation>
     </message>
@@ -488,14 +420,12 @@ Exit status: 0 when the window is closed and after --help or --version;
 <context>
     <name>TitleBar</name>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="59"/>
         <source>Minimize</source>
-        <translation>最小化</translation>
+        <translation type="vanished">最小化</translation>
     </message>
     <message>
-        <location filename="../app/widgets/titlebar.cpp" line="60"/>
         <source>Close</source>
-        <translation>关闭</translation>
+        <translation type="vanished">关闭</translation>
     </message>
 </context>
 </TS>
