@@ -145,9 +145,9 @@ int PrintCommandLineAnswer(const CommandLine& commandLine)
     return 0;
 }
 
-void QueueArguments(DropAdder& dropAdder, const QStringList& paths)
+void QueueArguments(DropAdder& dropAdder, const QStringList& paths, std::function<void()> ended)
 {
-    dropAdder.addDropped(AbsolutePaths(paths, FileSystem::CurrentFolder()));
+    dropAdder.addDropped(AbsolutePaths(paths, FileSystem::CurrentFolder()), std::move(ended));
 }
 
 QStringList AbsolutePaths(const QStringList& paths, const QString& base)
@@ -185,6 +185,5 @@ void QueueArguments(DropAdder& dropAdder, BusyPointer& busy, const QStringList& 
         return;
     const bool wasBusy = busy.isBusy();
     busy.setBusy(true);
-    QueueArguments(dropAdder, paths);
-    busy.setBusy(wasBusy);
+    QueueArguments(dropAdder, paths, [&busy, wasBusy] { busy.setBusy(wasBusy); });
 }

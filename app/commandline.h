@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class BusyPointer;
 class DropAdder;
 
@@ -36,9 +38,11 @@ QStringList ProgramArguments(int argc, const char* const* argv);
 int PrintCommandLineAnswer(const CommandLine& commandLine);
 
 // Queues the paths exactly as a drop on the list does, each made absolute against the current
-// folder first.
-void QueueArguments(DropAdder& dropAdder, const QStringList& paths);
-// The same under the busy pointer, for the start: the window is up while folders are walked.
+// folder first; `ended` runs once the last is queued.
+void QueueArguments(DropAdder& dropAdder, const QStringList& paths,
+                    std::function<void()> ended = {});
+// The same under the busy pointer, for the start: the window is up while folders are walked,
+// and the pointer goes back once they are.
 void QueueArguments(DropAdder& dropAdder, BusyPointer& busy, const QStringList& paths);
 
 // The paths made absolute against `base` (the current folder); empty ones are dropped.

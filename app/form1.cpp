@@ -6,15 +6,15 @@
 
 Form1::Form1(Services services, Settings& settings, QString programFolder)
     : programExit_(services.programExit), appTitle_(ShortenedTitle(QLatin1String(ProgramName))),
-      model_(queue_), samples_(services.dialogs, services.desktop, settings, services.events,
-                               programFolder, appTitle_),
+      model_(queue_), walks_(services.worker, services.dialogs, queue_),
+      samples_(services.dialogs, services.desktop, settings, services.events, programFolder,
+               appTitle_),
       load_(state_, model_, settings, samples_,
             {services.dialogs, services.desktop, services.clock, services.styleSheets},
             programFolder),
       listEvents_(queue_, model_, state_, services.cursor, programFolder),
       dialogAdder_(services.dialogs, queue_),
-      folderAdder_(services.dialogs, settings, services.events, state_, queue_, appTitle_),
-      dropAdder_(services.dialogs, services.events, queue_),
+      folderAdder_(services.dialogs, settings, walks_, state_, appTitle_), dropAdder_(walks_),
       outputOptions_(settings, services.dialogs, state_),
       conversion_(services.dialogs, services.child, services.fileCalls, state_, state_, appTitle_),
       desktopReport_(services.sleepInhibitor, services.launcher, services.notifier,
@@ -47,11 +47,13 @@ void Form1::Form_Escape()
     if (conversion_.isConverting())
         desktopReport_.stopRequested();
     conversion_.stop();
+    walks_.stop();
 }
 
 void Form1::Form_Unload()
 {
     desktopReport_.programEnding();
     conversion_.endNow();
+    walks_.endNow();
     programExit_.endNow();
 }

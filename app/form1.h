@@ -14,6 +14,7 @@
 #include "filelist/folderadder.h"
 #include "filelist/inputqueue.h"
 #include "filelist/samplefiles.h"
+#include "filelist/walkrunner.h"
 #include "platform/services.h"
 
 #include <QObject>
@@ -37,7 +38,7 @@ class Form1 : public QObject
     void Form_Load() { load_.load(); }
     // Closing the window ends the program at once; a running converter ends with it.
     void Form_Unload();
-    // Escape in the window: stops a run.
+    // Escape in the window: stops a run, and ends the adding of folders' files.
     void Form_Escape();
     // The user came to the program's windows or left them.
     void windowActivated(bool active) { desktopReport_.setWindowActive(active); }
@@ -72,6 +73,7 @@ class Form1 : public QObject
     ListEvents& listEvents() { return listEvents_; }
     DropAdder& dropAdder() { return dropAdder_; }
     ConversionRun& conversion() { return conversion_; }
+    WalkRunner& walks() { return walks_; }
     SampleFiles& samples() { return samples_; }
 
   private:
@@ -80,6 +82,7 @@ class Form1 : public QObject
     FormState state_;
     InputQueue queue_;
     ListModel model_;
+    WalkRunner walks_;
     SampleFiles samples_;
     FormLoad load_;
     ListEvents listEvents_;

@@ -23,6 +23,7 @@
 #include "platform/qt/settingsstore.h"
 #include "platform/qt/systemclock.h"
 #include "platform/qt/threadfilecalls.h"
+#include "platform/qt/threadworker.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -37,29 +38,6 @@ namespace
 
 // How long the end waits for settings still being written.
 constexpr int SettingsEndWaitMs = 500;
-
-// Ends the program from a zero-timer started by the first paint of the widget it watches, the
-// way closing the window ends it: the start is timed without a teardown the user never waits
-// for.
-class EndAfterFirstPaint : public QObject
-{
-  public:
-    explicit EndAfterFirstPaint(ProgramExit& programExit) : programExit_(programExit) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !armed_) {
-            armed_ = true;
-            QTimer::singleShot(0, qApp, [this] { programExit_.endNow(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    ProgramExit& programExit_;
-    bool armed_ = false;
-};
 
 } // namespace
 
@@ -106,9 +84,10 @@ int main(int argc, char* argv[])
     DbusLauncherProgress launcher(buses, QApplication::desktopFileName());
     DbusNotifier notifier(buses, QApplication::applicationName(), QApplication::desktopFileName());
     ElapsedClock monotonicClock;
-    Services services{dialogs,  desktop,  child,         fileCalls,   clock,
-                      cursor,   events,   programExit,   styleSheets, sleepInhibitor,
-                      launcher, notifier, monotonicClock};
+    ThreadWorker worker;
+    Services services{dialogs,  desktop,  child,          fileCalls,   clock,
+                      cursor,   events,   programExit,    styleSheets, sleepInhibitor,
+                      launcher, notifier, monotonicClock, worker};
 
     // The settings file is read and written on a thread of its own: on a mount that stops
     // answering it holds the window a moment, not for good.
@@ -146,11 +125,6 @@ int main(int argc, char* argv[])
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     form.Form_Load();
-    // For timing the start from outside (scripts/bench): end once the window has been
-    // painted and the event loop is idle.
-    EndAfterFirstPaint endWhenIdle(programExit);
-    if (qEnvironmentVariableIsSet("QUORVANE_QUIT_WHEN_IDLE"))
-        window.installEventFilter(&endWhenIdle);
     window.show();
     // The window first: what the command line names is queued once the window is up, as a
     // drop queues it, under the busy pointer while folders are walked.

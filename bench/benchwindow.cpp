@@ -12,7 +12,7 @@ BenchWindow::BenchWindow(ChildProcess& child)
 {
     form_ = std::make_unique<Form1>(Services{dialogs_, desktop_, child, fileCalls_, clock_, cursor_,
                                              events_, programExit_, styleSheets_, sleepInhibitor_,
-                                             launcher_, notifier_, monotonicClock_},
+                                             launcher_, notifier_, monotonicClock_, worker_},
                                     settings_, QCoreApplication::applicationDirPath());
     window_ = std::make_unique<MainWindow>(*form_);
     styleSheets_.setWindow(window_.get());

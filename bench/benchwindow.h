@@ -16,6 +16,7 @@
 #include "platform/qt/settingsstore.h"
 #include "platform/qt/systemclock.h"
 #include "platform/qt/threadfilecalls.h"
+#include "platform/qt/threadworker.h"
 
 #include <QTemporaryDir>
 
@@ -50,6 +51,7 @@ class BenchWindow
     DbusLauncherProgress launcher_{buses_, QStringLiteral("quorvane")};
     DbusNotifier notifier_{buses_, QStringLiteral("Quorvane"), QStringLiteral("quorvane")};
     ElapsedClock monotonicClock_;
+    ThreadWorker worker_;
     SettingsStore settings_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<MainWindow> window_;

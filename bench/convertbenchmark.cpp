@@ -91,14 +91,18 @@ int ConvertBenchmark(const BenchOptions& options)
             std::vector<double> cuts{nowMs()};
             for (const TimingChild::Call& call : std::as_const(commands)) {
                 QByteArrayList argv{PathCodec::encode(call.program)};
-                for (const QString& argument : call.arguments)
+                for (const QString& argument : call.arguments.mid(0, call.arguments.size() - 1))
                     argv << PathCodec::encode(argument);
+                // The run names its output from its work folder; here it goes beside the results.
+                const QString written = out + QStringLiteral("/direct.") +
+                                        call.arguments.last().section(QLatin1Char('.'), -1);
+                argv << PathCodec::encode(written);
                 if (RunChild(argv) < 0) {
                     std::fprintf(stderr, "convert: the converter failed when run directly\n");
                     return 1;
                 }
                 cuts.push_back(nowMs());
-                QFile::remove(call.arguments.last());
+                QFile::remove(written);
             }
             direct = median(spans(cuts));
         }

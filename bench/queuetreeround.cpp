@@ -5,6 +5,9 @@
 #include "measure.h"
 #include "stallmeter.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 #include <cstdio>
 
 std::optional<QueueTreeRound> QueueTreeRound::run(BenchWindow& bench, StallMeter& meter,
@@ -16,6 +19,9 @@ std::optional<QueueTreeRound> QueueTreeRound::run(BenchWindow& bench, StallMeter
     meter.start();
     const double start = nowMs();
     bench.click("PushButton3");
+    // The walk runs on the worker; the window's thread queues its rows as they come.
+    while (bench.form().walks().isWalking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();
     QueueTreeRound round;
     round.queuedMs = nowMs() - start;

@@ -9,8 +9,8 @@
 #include <cstdio>
 
 // The whole process of the program, from its start until its window is painted and the event
-// loop idle (QUORVANE_QUIT_WHEN_IDLE makes it end right there), against Qt's "Hello world"
-// window built alongside, which ends at the same point.
+// loop idle (the quitwhenidle plugin, built beside it, makes it end right there), against Qt's
+// "Hello world" window built alongside, which ends at the same point.
 //
 // One start in a hundred opens the maker's home page; the offscreen platform cannot, so that
 // start stops at its error report. Such a start is cut off and the round taken again.
@@ -25,7 +25,8 @@ int StartupBenchmark(const BenchOptions& options)
     const QByteArrayList environment = EnvironmentWith({
         "QT_QPA_PLATFORM=offscreen",
         "QT_ACCESSIBILITY=0",
-        "QUORVANE_QUIT_WHEN_IDLE=1",
+        "QT_PLUGIN_PATH=" + QFile::encodeName(bin + QStringLiteral("/../plugins")),
+        "QT_QPA_GENERIC_PLUGINS=quorvanequitwhenidle",
         "XDG_CONFIG_HOME=" + QFile::encodeName(home.filePath(QStringLiteral("config"))),
     });
 

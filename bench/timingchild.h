@@ -19,6 +19,7 @@ class TimingChild : public PosixChildProcess
     std::vector<double> startedAtMs;
     QList<Call> calls;
 
-    Started start(const QString& program, const QStringList& arguments,
+    using ChildProcess::start;
+    Started start(const QString& program, const QStringList& arguments, int workingFolder,
                   std::function<void(const Ended&)> onEnded) override;
 };

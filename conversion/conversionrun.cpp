@@ -11,9 +11,9 @@
 #include "platform/filecalls.h"
 #include "platform/outputfolder.h"
 #include "platform/pathhelpers.h"
+#include "platform/workfolder.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace
 {
@@ -178,11 +178,15 @@ void ConversionRun::filePrepared(const Prepared& prepared)
 
 void ConversionRun::startConverter(GuardedRoutine& g)
 {
-    const QString temporary = file_->temporaryPath();
-    converterOutput_ = {temporary, OutputMuxer(format_)};
-    const ConverterCommand command = MakeConverterCommand(converter_, file_->input, temporary);
+    // ffmpeg starts in the work folder and names its file there: no path that another user
+    // could change leads to it.
+    const QString output = file_->work->fileName();
+    converterOutput_ = {output, OutputMuxer(format_)};
+    ConverterCommand command = MakeConverterCommand(converter_, file_->source, output);
+    command.workingFolder = file_->work->descriptor();
     converterProgress_.reset();
-    inputWatch_.reset(file_->input);
+    // ffmpeg names the input by the path it was given.
+    inputWatch_.reset(file_->source);
     ProcessRunner::Result started;
     g.step(RunConverter, [&] {
         started = runner_.run(command, &progress_, int(rows_.size()),
@@ -191,7 +195,7 @@ void ConversionRun::startConverter(GuardedRoutine& g)
     if (!started.started)
         return dropAndFail(FailureReason::CouldNotStart(started.startError));
     const std::lock_guard lock(writingLock_);
-    writing_ = temporary;
+    writing_ = file_->work;
 }
 
 void ConversionRun::dropAndFail(const QString& reason)
@@ -222,7 +226,7 @@ void ConversionRun::fileSettled(const Settled& settled)
 {
     {
         const std::lock_guard lock(writingLock_);
-        writing_.clear();
+        writing_.reset();
     }
     if (settled.converted) {
         written_[file_->writtenKey()] = file_->inputId;
@@ -317,13 +321,13 @@ void ConversionRun::endNow()
 
 void ConversionRun::removeTemporaryNow()
 {
-    QString path;
+    std::shared_ptr<WorkFolder> work;
     {
         const std::lock_guard lock(writingLock_);
-        path = writing_;
+        work = writing_;
     }
-    if (!path.isEmpty())
-        fileCalls_.runAndWait([path] { QFile::remove(path); }, EndWaitMs);
+    if (work)
+        fileCalls_.runAndWait([work] { work->remove(); }, EndWaitMs);
 }
 
 void ConversionRun::releaseFile()

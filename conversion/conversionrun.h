@@ -24,15 +24,16 @@ class Dialogs;
 class FileCalls;
 class OutputControls;
 class RunProgress;
+class WorkFolder;
 
 // "Start Converting": converts the rows queued when it was pressed, one after another, with the
 // system's ffmpeg. The run is driven by events: the converter's end starts the next file, so
 // the window, its dialogs and the accessibility bus are answered at once throughout.
 //
-// Each conversion writes a hidden temporary file beside its output, renamed over the output
-// only when it succeeded; a failed or stopped one leaves nothing behind. Every call to the file
-// system goes through FileCalls, off the window's thread: a mount that hangs holds only the
-// run, and Escape gives that up too.
+// Each conversion writes a temporary file in a private work folder beside its output, renamed
+// over the output only when it succeeded; a failed or stopped one leaves nothing behind. Every call
+// to the file system goes through FileCalls, off the window's thread: a mount that hangs holds only
+// the run, and Escape gives that up too.
 class ConversionRun : public QObject
 {
     Q_OBJECT
@@ -115,7 +116,8 @@ class ConversionRun : public QObject
     bool stopping_ = false;
     bool asking_ = false; // a call to the file system is under way
     std::mutex writingLock_;
-    QString writing_; // the temporary file the converter writes, for removeTemporaryNow()
+    // The work folder the converter writes in, for removeTemporaryNow().
+    std::shared_ptr<WorkFolder> writing_;
     std::unique_ptr<GuardedRoutine> guard_;
     QString converter_;
     QStringList rows_;

@@ -7,6 +7,7 @@
 struct ConverterCommand {
     QString program;
     QStringList arguments;
+    int workingFolder = -1; // held open; -1: this program's own
 };
 
 // The demuxers an input may be read with, as ffmpeg names them: self-contained videos only, FLV

@@ -88,6 +88,23 @@ QString LeftBehind(const QString& temporaryPath, int error)
            SystemError(error);
 }
 
+QString FolderLeftBehind(const QString& temporaryFolder, int error)
+{
+    return QCoreApplication::translate("FailureReason", "the temporary folder ",
+                                       "could not be removed") +
+           temporaryFolder +
+           QCoreApplication::translate("FailureReason", " could not be removed: ", "folder") +
+           SystemError(error);
+}
+
+QString MovedAway(const QString& temporaryFolder)
+{
+    return QCoreApplication::translate("FailureReason", "the temporary folder ", "moved away") +
+           temporaryFolder +
+           QCoreApplication::translate("FailureReason",
+                                       " was moved away and is left behind, empty");
+}
+
 QString WithLeftover(const QString& reason, const QString& leftover)
 {
     if (leftover.isEmpty() || reason.isEmpty())

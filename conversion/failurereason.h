@@ -23,6 +23,8 @@ inline constexpr const char* FolderMissing =
     QT_TRANSLATE_NOOP("FailureReason", "the output folder does not exist");
 inline constexpr const char* NoOutput = QT_TRANSLATE_NOOP("FailureReason", "ffmpeg left no output");
 inline constexpr const char* NotVideoFile = QT_TRANSLATE_NOOP("FailureReason", "not a video file");
+inline constexpr const char* TemporaryReplaced =
+    QT_TRANSLATE_NOOP("FailureReason", "the temporary file was replaced");
 
 QString EndedBySignal(int signal);
 QString CouldNotStart(int error);
@@ -32,6 +34,10 @@ QString SystemError(int error);
 QString ExitedWith(int exitCode);
 // A temporary file that could not be removed, named with the system's reason.
 QString LeftBehind(const QString& temporaryPath, int error);
+// A temporary folder, emptied, that could not be removed, named with the system's reason.
+QString FolderLeftBehind(const QString& temporaryFolder, int error);
+// An emptied temporary folder that someone moved away from its path, so it was left there.
+QString MovedAway(const QString& temporaryFolder);
 // The reason with the note of a temporary file left behind; either may be empty.
 QString WithLeftover(const QString& reason, const QString& leftover);
 

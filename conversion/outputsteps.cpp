@@ -3,6 +3,7 @@
 #include "conversion/outputcheck.h"
 #include "platform/outputfolder.h"
 #include "platform/pathhelpers.h"
+#include "platform/workfolder.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +43,10 @@ QString checkInputAndOutput(OutputFile& file, const QueuedInputs& queued)
     }
     file.inputId = {};
     FileSystem::IdOf(file.input, &file.inputId);
+    // ffmpeg starts in the work folder: a relative path would lead nowhere from there.
+    file.source = file.input.startsWith(QLatin1Char('/'))
+                      ? file.input
+                      : JoinPath(FileSystem::CurrentFolder(), file.input);
     return {};
 }
 
@@ -49,19 +54,19 @@ QString makeTemporary(OutputFile& file, const PrepareRequest& request, bool* swe
 {
     const QString folder = FolderOfPath(file.path);
     file.folder = std::make_unique<OutputFolder>(folder.isEmpty() ? QStringLiteral("./") : folder);
-    // Once per folder and run: the temporary files of programs that were killed.
+    // Once per folder and run: the work folders of programs that were killed.
     if (file.folder->ok() && request.swept.count(file.folder->id()) == 0) {
         file.folder->removeLeftovers(QLatin1String(TemporaryPrefix));
         *swept = true;
     }
     int error = 0;
-    file.temporary = file.folder->createUniqueFile(QLatin1String(TemporaryPrefix),
-                                                   QLatin1Char('.') + request.extension, &error);
-    if (file.temporary.isEmpty()) {
+    file.work = file.folder->createWorkFolder(QLatin1String(TemporaryPrefix),
+                                              QLatin1Char('.') + request.extension, &error);
+    if (!file.work) {
         file.folder.reset();
         return FailureReason::CouldNotWrite(error);
     }
-    file.ignoresCase = file.folder->ignoresCase(file.temporary);
+    file.ignoresCase = file.folder->ignoresCase(file.work->name());
     return {};
 }
 
@@ -78,14 +83,18 @@ QString judge(const OutputFile& file, const SettleRequest& request)
     if (!file.folder->stillAtItsPath())
         return QCoreApplication::translate("FailureReason", FailureReason::FolderMissing);
     if (ended.exitCode != 0) {
-        const QString text =
-            FailureReason::ConverterErrorText(ended.lastLines, {file.input, file.temporaryPath()});
+        const QString text = FailureReason::ConverterErrorText(
+            ended.lastLines, {file.source, request.converterOutput.path});
         return text.isEmpty() ? FailureReason::ExitedWith(ended.exitCode) : text;
     }
     // ffmpeg may exit with 0 when a write of its output failed.
     if (const auto failed = FailureReason::WriteErrorText(ended.lastLines, request.converterOutput))
         return *failed;
-    if (file.folder->fileSize(file.temporary) <= 0)
+    // Only the file made for it is moved: never a link or another file put in its place.
+    const WorkFolder::FileCheck written = file.work->checkFile();
+    if (written.replaced)
+        return QCoreApplication::translate("FailureReason", FailureReason::TemporaryReplaced);
+    if (written.size <= 0)
         return QCoreApplication::translate("FailureReason", FailureReason::NoOutput);
     // ffmpeg may exit with 0 when its very last write ran out of room.
     if (FileSystem::IsOnFullFileSystem(file.folder->path()))
@@ -105,9 +114,14 @@ OutputFile::~OutputFile()
     DropTemporary(*this);
 }
 
+QString OutputFile::workFolderPath() const
+{
+    return folder && work ? JoinPath(folder->path(), work->name()) : QString();
+}
+
 QString OutputFile::temporaryPath() const
 {
-    return folder ? JoinPath(folder->path(), temporary) : QString();
+    return work ? JoinPath(workFolderPath(), work->fileName()) : QString();
 }
 
 WrittenKey OutputFile::writtenKey() const
@@ -155,32 +169,36 @@ Prepared PrepareOutput(OutputFile& file, const PrepareRequest& request)
 Settled SettleOutput(OutputFile& file, const SettleRequest& request)
 {
     Settled settled;
-    if (!request.stopped && file.folder) {
+    if (!request.stopped && file.folder && file.work) {
         settled.failure = judge(file, request);
         // A run given up meanwhile renames nothing more.
         if (settled.failure.isEmpty() && !given(request.abandoned)) {
-            if (const int error =
-                    file.folder->renameOver(file.temporary, FileNameOfPath(file.path));
-                error != 0) {
+            if (const int error = file.work->moveFileOver(FileNameOfPath(file.path)); error != 0)
                 settled.failure = FailureReason::CouldNotWrite(error);
-            } else {
-                file.temporary.clear();
+            else
                 settled.converted = true;
-            }
         }
     }
-    // A stopped file has a line only when it left its temporary file behind.
-    settled.failure = FailureReason::WithLeftover(settled.failure, DropTemporary(file));
+    // A stopped file has a line only when it left its temporary file behind. A converted one
+    // has none: its result is in place, and what is left is an empty folder of its own.
+    const QString leftover = DropTemporary(file);
+    if (!settled.converted)
+        settled.failure = FailureReason::WithLeftover(settled.failure, leftover);
     return settled;
 }
 
 QString DropTemporary(OutputFile& file)
 {
     QString leftover;
-    if (file.folder && !file.temporary.isEmpty()) {
-        if (const int error = file.folder->remove(file.temporary); error != 0)
-            leftover = FailureReason::LeftBehind(file.temporaryPath(), error);
+    if (file.work) {
+        const WorkFolder::Removal removal = file.work->remove();
+        if (removal.fileLeft)
+            leftover = FailureReason::LeftBehind(file.temporaryPath(), removal.error);
+        else if (removal.error != 0)
+            leftover = FailureReason::FolderLeftBehind(file.workFolderPath(), removal.error);
+        else if (removal.movedAway)
+            leftover = FailureReason::MovedAway(file.workFolderPath());
     }
-    file.temporary.clear();
+    file.work.reset();
     return leftover;
 }

@@ -15,11 +15,12 @@
 #include <utility>
 
 class OutputFolder;
+class WorkFolder;
 
 // The file-system side of a run, done away from the window's thread (see FileCalls): each step
 // takes plain values and touches nothing the window's thread uses meanwhile.
 
-// The start of every temporary file's name: hidden, and told apart from the user's files.
+// The start of every work folder's name: hidden, and told apart from the user's files.
 inline constexpr const char* TemporaryPrefix = ".quorvane-";
 
 // Outputs written in a run: by their folder's identity and their name, case-folded where the
@@ -37,19 +38,22 @@ struct RunLookUp {
 RunLookUp LookUpRun(const QStringList& rows, const std::optional<QString>& outputFolder);
 
 // The output of the file under way: its folder, held open while ffmpeg writes its temporary
-// file there. Whatever temporary file is left when it goes is removed then, so the last holder
-// is always a call away from the window's thread.
+// file in a private work folder there. Whatever work folder is left when it goes is removed
+// then, so the last holder is always a call away from the window's thread.
 struct OutputFile {
     OutputFile();
     ~OutputFile();
     QString input;
-    QString path; // where the result goes
+    QString path;   // where the result goes
+    QString source; // the input as ffmpeg is given it: from its own working folder
     FileSystem::FileId inputId;
     std::unique_ptr<OutputFolder> folder;
-    QString temporary; // the temporary file's name in the folder
+    // Shared with removeTemporaryNow(), which may come from another thread.
+    std::shared_ptr<WorkFolder> work;
     bool ignoresCase = false;
 
     QString temporaryPath() const;
+    QString workFolderPath() const;
     WrittenKey writtenKey() const;
 };
 
@@ -67,8 +71,8 @@ struct Prepared {
     bool swept = false;
 };
 
-// Checks the input and the output (file.input and file.path set), then creates the temporary
-// file that ffmpeg writes.
+// Checks the input and the output (file.input and file.path set), then creates the work
+// folder and the temporary file in it that ffmpeg writes.
 Prepared PrepareOutput(OutputFile& file, const PrepareRequest& request);
 
 struct SettleRequest {
@@ -88,9 +92,9 @@ struct Settled {
 };
 
 // After ffmpeg has ended: judges its work and renames the temporary file over the result, or
-// removes it.
+// removes it; then removes the work folder.
 Settled SettleOutput(OutputFile& file, const SettleRequest& request);
 
-// Deletes the temporary file, wherever its folder is now. Returns what is to be said of a
-// file that could not be removed, or nothing.
+// Deletes the temporary file and its work folder, wherever they are now. Returns what is to be
+// said of what could not be removed, or nothing.
 QString DropTemporary(OutputFile& file);

@@ -2,31 +2,39 @@
 
 #include "filelist/folderqueue.h"
 #include "filelist/folderwalk.h"
-#include "filelist/inputqueue.h"
+#include "filelist/walkoutput.h"
+#include "filelist/walkrunner.h"
 #include "platform/filesystem.h"
 
 #include <exception>
 
-void DropAdder::addDropped(const QStringList& paths)
+void DropAdder::addDropped(const QStringList& paths, std::function<void()> ended)
+{
+    walks_.run([paths](WalkOutput& out) { addPaths(paths, out); }, std::move(ended));
+}
+
+void DropAdder::addPaths(const QStringList& paths, WalkOutput& out)
 {
     for (const QString& path : paths) {
+        // Even a look-up may hang on a mount that stopped answering.
+        out.turn();
         try {
             const std::optional<FileSystem::EntryInfo> entry = FileSystem::LookUp(path);
             if (!entry)
                 continue; // gone since the drag began
             if (entry->isFolder)
-                addFolder(path);
+                addFolder(path, out);
             else
-                queue_.addPath(path);
+                out.addPath(path);
         } catch (const std::exception&) {
             // A drop has no error report of its own; the next path still counts.
         }
     }
 }
 
-void DropAdder::addFolder(const QString& path)
+void DropAdder::addFolder(const QString& path, WalkOutput& out)
 {
     QStringList walkList{path + QLatin1Char('/')};
-    FolderWalk(dialogs_, events_).walk(walkList, true);
-    QueueFolderFiles(walkList, QStringLiteral("*.*"), queue_, events_, nullptr);
+    FolderWalk(out).walk(walkList, true);
+    QueueFolderFiles(walkList, QStringLiteral("*.*"), out, nullptr);
 }

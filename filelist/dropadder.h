@@ -2,31 +2,29 @@
 
 #include <QStringList>
 
-class Dialogs;
-class EventPump;
-class InputQueue;
+#include <functional>
+
+class WalkOutput;
+class WalkRunner;
 
 // Files and folders dropped on the list.
 class DropAdder
 {
   public:
-    DropAdder(Dialogs& dialogs, EventPump& events, InputQueue& queue)
-        : dialogs_(dialogs), events_(events), queue_(queue)
-    {
-    }
+    explicit DropAdder(WalkRunner& walks) : walks_(walks) {}
 
     // Whether a drop would be accepted: only data that carries local files.
     bool acceptsDrop(bool hasLocalFiles) const { return hasLocalFiles; }
 
     // Queues the dropped paths in the order the drop delivers them: a folder as every file
     // below it, a file exactly as delivered. A path that is gone is skipped; nothing here
-    // reports an error or ends the program.
-    void addDropped(const QStringList& paths);
+    // reports an error or ends the program. The paths are looked at on the worker, after this
+    // returns; `ended` runs once the last row is queued (also when the walk is stopped).
+    void addDropped(const QStringList& paths, std::function<void()> ended = {});
 
   private:
-    void addFolder(const QString& path);
+    static void addPaths(const QStringList& paths, WalkOutput& out);
+    static void addFolder(const QString& path, WalkOutput& out);
 
-    Dialogs& dialogs_; // the walk's own reports
-    EventPump& events_;
-    InputQueue& queue_;
+    WalkRunner& walks_;
 };

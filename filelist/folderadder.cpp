@@ -3,6 +3,7 @@
 #include "filelist/busypointer.h"
 #include "filelist/folderqueue.h"
 #include "filelist/folderwalk.h"
+#include "filelist/walkrunner.h"
 #include "platform/dialogs.h"
 #include "platform/folderpicker.h"
 #include "platform/guardedroutine.h"
@@ -55,8 +56,17 @@ void FolderAdder::addFolderTree()
     guard.step(SaveFolder, [&] { settings_.save(Setting::LastFolder, chosen); });
     busy_.setBusy(true);
     // The root "/" gives "//" here; the paths built from it are repaired as they are queued.
-    QStringList walkList{chosen + QLatin1Char('/')};
-    guard.step(WalkFolders, [&] { FolderWalk(dialogs_, events_).walk(walkList, true); });
-    QueueFolderFiles(walkList, QStringLiteral("*.") + extension, queue_, events_, &guard);
-    busy_.setBusy(false);
+    const QStringList start{chosen + QLatin1Char('/')};
+    const QString pattern = QStringLiteral("*.") + extension;
+    // The file system is read on the worker; its steps report as this routine's own.
+    walks_.run(
+        [start, pattern](WalkOutput& out) {
+            GuardedRoutine worker([&out](const QString& description, const QString& location,
+                                         int line) { out.report(description, location, line); },
+                                  QLatin1String(Location));
+            QStringList walkList = start;
+            worker.step(WalkFolders, [&] { FolderWalk(out).walk(walkList, true); });
+            QueueFolderFiles(walkList, pattern, out, &worker);
+        },
+        [this] { busy_.setBusy(false); });
 }

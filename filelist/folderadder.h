@@ -4,9 +4,8 @@
 
 class BusyPointer;
 class Dialogs;
-class EventPump;
-class InputQueue;
 class Settings;
+class WalkRunner;
 
 // "Add All FLV File(s) In Folder": queues every file of one extension in a folder tree.
 class FolderAdder
@@ -14,14 +13,15 @@ class FolderAdder
   public:
     static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.PushButton3_Click ";
 
-    FolderAdder(Dialogs& dialogs, Settings& settings, EventPump& events, BusyPointer& busy,
-                InputQueue& queue, QString appTitle)
-        : dialogs_(dialogs), settings_(settings), events_(events), busy_(busy), queue_(queue),
+    FolderAdder(Dialogs& dialogs, Settings& settings, WalkRunner& walks, BusyPointer& busy,
+                QString appTitle)
+        : dialogs_(dialogs), settings_(settings), walks_(walks), busy_(busy),
           appTitle_(std::move(appTitle))
     {
     }
 
-    // Asks for an extension and a folder, then queues every matching file below it.
+    // Asks for an extension and a folder, then queues every matching file below it. The walk
+    // runs on after this returns, under the busy pointer, until its last row is queued.
     void addFolderTree();
 
     // The extension question, over two lines.
@@ -30,8 +30,7 @@ class FolderAdder
   private:
     Dialogs& dialogs_;
     Settings& settings_;
-    EventPump& events_;
+    WalkRunner& walks_;
     BusyPointer& busy_;
-    InputQueue& queue_;
     QString appTitle_;
 };

@@ -1,8 +1,7 @@
 #include "filelist/folderqueue.h"
 
 #include "filelist/folderfiles.h"
-#include "filelist/inputqueue.h"
-#include "platform/eventpump.h"
+#include "filelist/walkoutput.h"
 #include "platform/guardedroutine.h"
 #include "platform/pathhelpers.h"
 
@@ -16,15 +15,13 @@ constexpr int ListFiles = 124;
 
 } // namespace
 
-void QueueFolderFiles(const QStringList& walkList, const QString& pattern, InputQueue& queue,
-                      EventPump& events, GuardedRoutine* guard)
+void QueueFolderFiles(const QStringList& walkList, const QString& pattern, WalkOutput& out,
+                      GuardedRoutine* guard)
 {
-    // The view hears of the queued rows in bunches, not at every turn of the window.
-    const InputQueue::Batch batch(queue);
     for (const QString& entry : walkList) {
-        // Listing a large tree takes a while: the window has its turn at every folder, as it
-        // has during the walk.
-        events.processEvents();
+        // Listing a large tree takes a while: the rows found so far go on at every folder, and
+        // the work may be stopped there.
+        out.turn();
         const QString folder = entry.chopped(1);
         QStringList names;
         const auto list = [&] { names = ListFolderFiles(folder, pattern); };
@@ -43,7 +40,7 @@ void QueueFolderFiles(const QStringList& walkList, const QString& pattern, Input
             // ListFolderFiles has just found it an existing file.
             const QString path = JoinPath(folder, name);
             if (!IsLeftOutHiddenFile(path))
-                queue.addPath(FixDoubleBackslashes(path));
+                out.addPath(FixDoubleBackslashes(path));
         }
     }
 }

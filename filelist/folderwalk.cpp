@@ -1,9 +1,8 @@
 #include "filelist/folderwalk.h"
 
 #include "filelist/namerules.h"
+#include "filelist/walkoutput.h"
 #include "platform/apperror.h"
-#include "platform/errorreport.h"
-#include "platform/eventpump.h"
 #include "platform/folderlisting.h"
 #include "platform/pathcodec.h"
 #include "platform/pathhelpers.h"
@@ -77,7 +76,7 @@ bool FolderWalk::walkEntry(Level& level, qsizetype index, Level& below)
         entry.state = State::Missing;
         return true;
     }
-    events_.processEvents();
+    out_.turn();
     // Starting entries are looked up afresh; the listing above the others has just read them.
     if (entry.isStart) {
         int err = 0;
@@ -93,7 +92,7 @@ bool FolderWalk::startUnreadable(Level& level, qsizetype index, int err)
     const AppError error = AppError::fromErrno(err, entry.path);
     if (!reporting_)
         return leaveOut(level, index, error.number());
-    ErrorReport::show(dialogs_, error.description(), QLatin1String(Location), LookUpStartingFolder);
+    out_.report(error.description(), QLatin1String(Location), LookUpStartingFolder);
     // A failed look-up counts as passed: the folder is not descended into.
     entry.state = State::Unchecked;
     return true;
@@ -141,7 +140,7 @@ void FolderWalk::appendSubFolders(const QString& parent, QList<FolderListing::Su
     std::sort(subFolders.begin(), subFolders.end(),
               [](const auto& a, const auto& b) { return NameLess(a.name, b.name); });
     for (const FolderListing::SubFolder& sub : subFolders) {
-        events_.processEvents();
+        out_.turn();
         const QString& name = sub.name;
         if (PathCodec::encode(name).size() >= FileSystem::MaxPath)
             continue;
@@ -181,7 +180,7 @@ void FolderWalk::appendSurvivors(const Level& level, QStringList& out)
             continue;
         case State::Walked:
             // Looked at a moment ago: it is a folder, and not an excluded one.
-            events_.processEvents();
+            out_.turn();
             out.append(entry.path);
             continue;
         case State::Unchecked:
@@ -189,11 +188,11 @@ void FolderWalk::appendSurvivors(const Level& level, QStringList& out)
         }
         if (!FileSystem::FolderExists(entry.path))
             continue;
-        events_.processEvents();
+        out_.turn();
         int err = 0;
         if (!FileSystem::LookUp(WithoutTrailingSeparators(entry.path), &err))
-            ErrorReport::show(dialogs_, AppError::fromErrno(err, entry.path).description(),
-                              QLatin1String(Location), LookUpFinalEntry);
+            out_.report(AppError::fromErrno(err, entry.path).description(), QLatin1String(Location),
+                        LookUpFinalEntry);
         out.append(entry.path);
     }
 }

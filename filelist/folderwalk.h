@@ -11,11 +11,11 @@
 #include <set>
 #include <vector>
 
-class Dialogs;
-class EventPump;
+class WalkOutput;
 
 // Expands a walk list (folder paths, each ending with "/") into those folders and every
-// folder below them, level by level, yielding to the window as it goes.
+// folder below them, level by level. Errors go to the output as reports; at its turns the walk
+// may be stopped (WalkEnded).
 //
 // Symbolic links are followed, but a folder (device and inode) already entered in the same
 // walk is never entered again and not listed twice, so a link to an ancestor cannot make the
@@ -27,7 +27,7 @@ class FolderWalk
     static constexpr const char* Location =
         "in BrenwickTitle2021/08/31.AddFolder.GetSubDirectories2016 ";
 
-    FolderWalk(Dialogs& dialogs, EventPump& events) : dialogs_(dialogs), events_(events) {}
+    explicit FolderWalk(WalkOutput& out) : out_(out) {}
 
     // Extends walkList in place: its surviving starting entries, then every reachable
     // sub-folder level by level (only the direct ones when includeSubFolders is false).
@@ -59,8 +59,7 @@ class FolderWalk
     bool leaveOut(Level& level, qsizetype index, int errorNumber);
     void appendSurvivors(const Level& level, QStringList& out);
 
-    Dialogs& dialogs_;
-    EventPump& events_;
+    WalkOutput& out_;
     std::set<FileSystem::FileId> entered_;
     // Whether each device met in this walk holds a kernel file system: the mount table is read
     // once per device, not once per folder.

@@ -16,16 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString title = fuzz::text(input.rest(), utf16);
     const QString shortened = ShortenedTitle(title);
 
+    constexpr qsizetype Longest = 40;
     const QChar space = QLatin1Char(' ');
     const qsizetype first = title.indexOf(space);
-    if (first < 0 || first > MaxAppTitleLength) {
+    if (first < 0 || first > Longest) {
         FUZZ_CHECK(shortened == title, title, shortened);
         return 0;
     }
-    qsizetype cut = qMin<qsizetype>(title.size() - 1, MaxAppTitleLength);
+    qsizetype cut = qMin<qsizetype>(title.size() - 1, Longest);
     while (title.at(cut) != space)
         --cut;
     FUZZ_CHECK(shortened == title.left(cut), title, shortened);
-    FUZZ_CHECK(shortened.size() <= MaxAppTitleLength, title, shortened);
+    FUZZ_CHECK(shortened.size() <= Longest, title, shortened);
     return 0;
 }

@@ -28,9 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QString name = OutputName(path, extension, style);
     const QString fileName = FileNameOfPath(path, style);
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot < 0 ? fileName : fileName.left(dot);
-    FUZZ_CHECK(name == stem + QLatin1Char('.') + extension, path, name);
+    // The name is a stem, "." and the extension; the stem begins the file name and what it
+    // leaves of the file name is nothing (no "." at all) or one "." and what follows the last.
+    const QString ending = QLatin1Char('.') + extension;
+    FUZZ_CHECK(name.endsWith(ending), path, name);
+    const QString stem = name.left(name.size() - ending.size());
+    // (startsWith() would call an empty stem no prefix of a null file name.)
+    FUZZ_CHECK(fileName.left(stem.size()) == stem, path, name);
+    const QString cut = fileName.mid(stem.size());
+    FUZZ_CHECK(cut.isEmpty() ? !fileName.contains(QLatin1Char('.'))
+                             : cut.startsWith(QLatin1Char('.')) && cut.count(QLatin1Char('.')) == 1,
+               path, name);
     if (!extension.contains(sep))
         FUZZ_CHECK(!name.contains(sep), path, name);
 

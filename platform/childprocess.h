@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 // Starts one program at a time from an argument vector (never through a shell) and tells
 // when it ends, from the event loop. Its standard input is /dev/null, its standard output
@@ -30,11 +31,21 @@ class ChildProcess
     // The absolute path of `name` found on PATH, a regular file this user may execute; empty
     // when none. A name holding '/' is checked as it is, against the current folder.
     virtual QString findProgram(const QString& name) = 0;
+    // No working folder of its own: the child starts in this program's.
+    static constexpr int SameWorkingFolder = -1;
+
     // Starts the program, a path (PATH is not searched: see findProgram); onEnded is called once,
     // later, from the event loop (never from inside start, never when the start failed). Only one
     // child at a time: a second start before the first's onEnded fails with EBUSY.
-    virtual Started start(const QString& program, const QStringList& arguments,
+    // workingFolder is a folder held open by the caller (WorkFolder::descriptor()) that the child
+    // starts in, so it reaches that very folder whatever happens to its path meanwhile.
+    virtual Started start(const QString& program, const QStringList& arguments, int workingFolder,
                           std::function<void(const Ended&)> onEnded) = 0;
+    Started start(const QString& program, const QStringList& arguments,
+                  std::function<void(const Ended&)> onEnded)
+    {
+        return start(program, arguments, SameWorkingFolder, std::move(onEnded));
+    }
     // True from a successful start until its onEnded is called (or killNow).
     virtual bool running() const = 0;
     // Asks the child to end (SIGTERM) and kills it (SIGKILL) if it has not ended within graceMs;

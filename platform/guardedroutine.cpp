@@ -7,7 +7,15 @@
 #include <new>
 
 GuardedRoutine::GuardedRoutine(Dialogs& dialogs, QString location)
-    : dialogs_(dialogs), location_(std::move(location))
+    : reporter_([&dialogs](const QString& description, const QString& location, int line) {
+          ErrorReport::show(dialogs, description, location, line);
+      }),
+      location_(std::move(location))
+{
+}
+
+GuardedRoutine::GuardedRoutine(Reporter reporter, QString location)
+    : reporter_(std::move(reporter)), location_(std::move(location))
 {
 }
 
@@ -46,7 +54,7 @@ void GuardedRoutine::handleFirst(int number, std::function<void(const AppError&)
 
 void GuardedRoutine::report(int line, const QString& description)
 {
-    ErrorReport::show(dialogs_, description, location_, line);
+    reporter_(description, location_, line);
 }
 
 void GuardedRoutine::fail(const AppError& error)

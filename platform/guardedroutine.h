@@ -17,7 +17,13 @@
 class GuardedRoutine
 {
   public:
+    // Shows a failed step's report (ErrorReport's description, location and line).
+    using Reporter =
+        std::function<void(const QString& description, const QString& location, int line)>;
+
     GuardedRoutine(Dialogs& dialogs, QString location);
+    // For steps that run away from the window's thread: the reports go to `reporter`.
+    GuardedRoutine(Reporter reporter, QString location);
 
     // Runs body as step `line`. Returns true when it finished without an error. Once the
     // routine is stopped, steps no longer run.
@@ -40,7 +46,7 @@ class GuardedRoutine
   private:
     void fail(const AppError& error);
 
-    Dialogs& dialogs_;
+    Reporter reporter_;
     QString location_;
     int line_ = 0;
     bool stopped_ = false;

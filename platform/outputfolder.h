@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/filesystem.h"
+#include "platform/workfolder.h"
 
 #include <QString>
 
-// The folder a result goes to, held open while the converter writes its temporary file there,
-// so the file is found (and removed) wherever the folder has moved meanwhile, and the result
-// only ever lands in the folder that still stands at the path the user chose.
+#include <memory>
+
+// The folder a result goes to, held open while the converter writes in its work folder there,
+// so the work folder is found (and removed) wherever the folder has moved meanwhile, and the
+// result only ever lands in the folder that still stands at the path the user chose.
 class OutputFolder
 {
   public:
@@ -31,29 +34,22 @@ class OutputFolder
     // other spelling as an entry of its own.
     bool ignoresCase(const QString& name) const;
 
-    // Creates a new, empty file named prefix + random letters + suffix in the folder, never
-    // over anything (nor through a link), and holds it locked until it is renamed or removed
-    // here, or this object goes. Returns the name, or the empty text with *error set.
-    QString createUniqueFile(const QString& prefix, const QString& suffix, int* error);
-    // Deletes the files createUniqueFile(prefix, ...) made that no living process holds: those
-    // of a program that was killed. Returns how many went.
+    // Makes a new private work folder named prefix + random letters in the folder, never over
+    // anything (nor through a link), with its lock file and the converter's empty file, named
+    // "result" + suffix, in it. Returns it, or null with *error set.
+    std::shared_ptr<WorkFolder> createWorkFolder(const QString& prefix, const QString& suffix,
+                                                 int* error);
+    // Deletes the work folders createWorkFolder(prefix, ...) made that no living process holds:
+    // those of a program that was killed. Nothing else goes: no file of any name, no link, no
+    // folder of another user or without its lock file. Returns how many went.
     int removeLeftovers(const QString& prefix);
-    // The size of the regular file of that name in the folder, or -1.
-    qint64 fileSize(const QString& name) const;
-    // Renames the file `from` over `to`, both in the folder, in one step. Returns 0 or the errno.
-    int renameOver(const QString& from, const QString& to);
-    // Deletes the file of that name in the folder. Returns 0 (also when it was gone already)
-    // or the errno.
-    int remove(const QString& name);
 
   private:
-    void release();
     // True when an entry of exactly that name is listed. False when the folder cannot be listed:
     // the other spelling then counts as the same file, the side that overwrites nothing.
     bool lists(const QString& name) const;
 
     int fd_ = -1;
-    int held_ = -1; // holds the lock on the file createUniqueFile made
     int error_ = 0;
     QString path_;
     FileSystem::FileId id_;

@@ -13,6 +13,7 @@
 #include "platform/programexit.h"
 #include "platform/sleepinhibitor.h"
 #include "platform/stylesheethost.h"
+#include "platform/worker.h"
 
 // The platform services that main() (or a test) hands the window's logic when it builds it.
 // Only that composition root sees them together; every piece gets just the ones it uses.
@@ -31,4 +32,6 @@ struct Services {
     LauncherProgress& launcher;
     Notifier& notifier;
     MonotonicClock& monotonicClock;
+    // The folder walks' threads.
+    Worker& worker;
 };

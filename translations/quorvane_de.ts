@@ -188,6 +188,29 @@ Rückgabewert: 0, wenn das Fenster geschlossen wurde, und nach --help oder
         <source>not a video file</source>
         <translation>keine Videodatei</translation>
     </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>could not be removed</comment>
+        <translation>der temporäre Ordner </translation>
+    </message>
+    <message>
+        <source> could not be removed: </source>
+        <comment>folder</comment>
+        <translation> konnte nicht entfernt werden: </translation>
+    </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>moved away</comment>
+        <translation>der temporäre Ordner </translation>
+    </message>
+    <message>
+        <source> was moved away and is left behind, empty</source>
+        <translation> wurde verschoben und bleibt leer zurück</translation>
+    </message>
+    <message>
+        <source>the temporary file was replaced</source>
+        <translation>die temporäre Datei wurde ersetzt</translation>
+    </message>
 </context>
 <context>
     <name>FailureSummary</name>

@@ -188,6 +188,29 @@ Estado de salida: 0 al cerrar la ventana y tras --help o --version;
         <source>not a video file</source>
         <translation>no es un archivo de vídeo</translation>
     </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>could not be removed</comment>
+        <translation>la carpeta temporal </translation>
+    </message>
+    <message>
+        <source> could not be removed: </source>
+        <comment>folder</comment>
+        <translation> no se pudo eliminar: </translation>
+    </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>moved away</comment>
+        <translation>la carpeta temporal </translation>
+    </message>
+    <message>
+        <source> was moved away and is left behind, empty</source>
+        <translation> se movió a otro lugar y quedó vacía</translation>
+    </message>
+    <message>
+        <source>the temporary file was replaced</source>
+        <translation>el archivo temporal fue reemplazado</translation>
+    </message>
 </context>
 <context>
     <name>FailureSummary</name>

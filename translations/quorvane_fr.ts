@@ -188,6 +188,29 @@ Code de sortie&#xa0;: 0 quand la fenêtre est fermée et après --help ou --vers
         <source>not a video file</source>
         <translation>pas un fichier vidéo</translation>
     </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>could not be removed</comment>
+        <translation>le dossier temporaire </translation>
+    </message>
+    <message>
+        <source> could not be removed: </source>
+        <comment>folder</comment>
+        <translation> n&apos;a pas pu être supprimé : </translation>
+    </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>moved away</comment>
+        <translation>le dossier temporaire </translation>
+    </message>
+    <message>
+        <source> was moved away and is left behind, empty</source>
+        <translation> a été déplacé et laissé vide</translation>
+    </message>
+    <message>
+        <source>the temporary file was replaced</source>
+        <translation>le fichier temporaire a été remplacé</translation>
+    </message>
 </context>
 <context>
     <name>FailureSummary</name>

@@ -188,6 +188,29 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
         <source>not a video file</source>
         <translation>non è un file video</translation>
     </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>could not be removed</comment>
+        <translation>la cartella temporanea </translation>
+    </message>
+    <message>
+        <source> could not be removed: </source>
+        <comment>folder</comment>
+        <translation> non può essere rimossa: </translation>
+    </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>moved away</comment>
+        <translation>la cartella temporanea </translation>
+    </message>
+    <message>
+        <source> was moved away and is left behind, empty</source>
+        <translation> è stata spostata e resta vuota</translation>
+    </message>
+    <message>
+        <source>the temporary file was replaced</source>
+        <translation>il file temporaneo è stato sostituito</translation>
+    </message>
 </context>
 <context>
     <name>FailureSummary</name>

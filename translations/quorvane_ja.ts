@@ -185,6 +185,29 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
         <source>not a video file</source>
         <translation>動画ファイルではありません</translation>
     </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>could not be removed</comment>
+        <translation>一時フォルダ </translation>
+    </message>
+    <message>
+        <source> could not be removed: </source>
+        <comment>folder</comment>
+        <translation> を削除できませんでした: </translation>
+    </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>moved away</comment>
+        <translation>一時フォルダ </translation>
+    </message>
+    <message>
+        <source> was moved away and is left behind, empty</source>
+        <translation> は移動されたため、空のまま残されています</translation>
+    </message>
+    <message>
+        <source>the temporary file was replaced</source>
+        <translation>一時ファイルが置き換えられました</translation>
+    </message>
 </context>
 <context>
     <name>FailureSummary</name>

@@ -191,6 +191,29 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
         <source>not a video file</source>
         <translation>nie jest plikiem wideo</translation>
     </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>could not be removed</comment>
+        <translation>katalogu tymczasowego </translation>
+    </message>
+    <message>
+        <source> could not be removed: </source>
+        <comment>folder</comment>
+        <translation> nie można usunąć: </translation>
+    </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>moved away</comment>
+        <translation>katalog tymczasowy </translation>
+    </message>
+    <message>
+        <source> was moved away and is left behind, empty</source>
+        <translation> został przeniesiony i pozostaje pusty</translation>
+    </message>
+    <message>
+        <source>the temporary file was replaced</source>
+        <translation>plik tymczasowy został podmieniony</translation>
+    </message>
 </context>
 <context>
     <name>FailureSummary</name>

@@ -188,6 +188,29 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
         <source>not a video file</source>
         <translation>não é um arquivo de vídeo</translation>
     </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>could not be removed</comment>
+        <translation>a pasta temporária </translation>
+    </message>
+    <message>
+        <source> could not be removed: </source>
+        <comment>folder</comment>
+        <translation> não pôde ser removida: </translation>
+    </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>moved away</comment>
+        <translation>a pasta temporária </translation>
+    </message>
+    <message>
+        <source> was moved away and is left behind, empty</source>
+        <translation> foi movida e ficou vazia</translation>
+    </message>
+    <message>
+        <source>the temporary file was replaced</source>
+        <translation>o arquivo temporário foi substituído</translation>
+    </message>
 </context>
 <context>
     <name>FailureSummary</name>

@@ -191,6 +191,29 @@ Exit status: 0 when the window is closed and after --help or --version;
         <source>not a video file</source>
         <translation>не является видеофайлом</translation>
     </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>could not be removed</comment>
+        <translation>временную папку </translation>
+    </message>
+    <message>
+        <source> could not be removed: </source>
+        <comment>folder</comment>
+        <translation> не удалось удалить: </translation>
+    </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>moved away</comment>
+        <translation>временная папка </translation>
+    </message>
+    <message>
+        <source> was moved away and is left behind, empty</source>
+        <translation> была перемещена и оставлена пустой</translation>
+    </message>
+    <message>
+        <source>the temporary file was replaced</source>
+        <translation>временный файл был подменён</translation>
+    </message>
 </context>
 <context>
     <name>FailureSummary</name>

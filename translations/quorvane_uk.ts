@@ -191,6 +191,29 @@ Exit status: 0 when the window is closed and after --help or --version;
         <source>not a video file</source>
         <translation>не є відеофайлом</translation>
     </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>could not be removed</comment>
+        <translation>тимчасову теку </translation>
+    </message>
+    <message>
+        <source> could not be removed: </source>
+        <comment>folder</comment>
+        <translation> не вдалося вилучити: </translation>
+    </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>moved away</comment>
+        <translation>тимчасову теку </translation>
+    </message>
+    <message>
+        <source> was moved away and is left behind, empty</source>
+        <translation> було переміщено й залишено порожньою</translation>
+    </message>
+    <message>
+        <source>the temporary file was replaced</source>
+        <translation>тимчасовий файл було підмінено</translation>
+    </message>
 </context>
 <context>
     <name>FailureSummary</name>

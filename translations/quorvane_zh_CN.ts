@@ -184,6 +184,29 @@ Exit status: 0 when the window is closed and after --help or --version;
         <source>not a video file</source>
         <translation>不是视频文件</translation>
     </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>could not be removed</comment>
+        <translation>临时文件夹 </translation>
+    </message>
+    <message>
+        <source> could not be removed: </source>
+        <comment>folder</comment>
+        <translation> 无法删除: </translation>
+    </message>
+    <message>
+        <source>the temporary folder </source>
+        <comment>moved away</comment>
+        <translation>临时文件夹 </translation>
+    </message>
+    <message>
+        <source> was moved away and is left behind, empty</source>
+        <translation> 已被移到别处，保留为空文件夹</translation>
+    </message>
+    <message>
+        <source>the temporary file was replaced</source>
+        <translation>临时文件已被替换</translation>
+    </message>
 </context>
 <context>
     <name>FailureSummary</name>

@@ -1,41 +1,15 @@
 #include "platform/outputfolder.h"
 
 #include "platform/pathcodec.h"
-#include "platform/posix/heldfile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-
-constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr int RandomLetters = 8;
-
-// prefix, the random letters, ".", an extension of letters and digits: a name createUniqueFile
-// gave, and no name a user would give a file of their own.
-bool isMadeName(const QByteArray& name, const QByteArray& prefix)
-{
-    if (!name.startsWith(prefix))
-        return false;
-    const QByteArray rest = name.mid(prefix.size());
-    const auto alnum = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    };
-    if (rest.size() < RandomLetters + 2 || rest.size() > RandomLetters + 5 ||
-        rest.at(RandomLetters) != '.')
-        return false;
-    for (qsizetype i = 0; i < rest.size(); ++i) {
-        if (i != RandomLetters && !alnum(rest.at(i)))
-            return false;
-    }
-    return true;
-}
 
 // Upper case for lower and lower for upper, letter by letter.
 QString SwappedCase(const QString& name)
@@ -69,7 +43,6 @@ OutputFolder::OutputFolder(const QString& path) : path_(path)
 
 OutputFolder::~OutputFolder()
 {
-    release();
     if (fd_ >= 0)
         ::close(fd_);
 }
@@ -116,74 +89,18 @@ bool OutputFolder::lists(const QString& name) const
     return found;
 }
 
-QString OutputFolder::createUniqueFile(const QString& prefix, const QString& suffix, int* error)
+std::shared_ptr<WorkFolder> OutputFolder::createWorkFolder(const QString& prefix,
+                                                           const QString& suffix, int* error)
 {
-    static std::random_device seed;
-    static std::mt19937_64 generator(seed());
-    std::uniform_int_distribution<int> pick(0, int(sizeof Letters) - 2);
-    int err = fd_ < 0 ? error_ : EEXIST;
-    for (int attempt = 0; fd_ >= 0 && attempt < 100 && err == EEXIST; ++attempt) {
-        QString name = prefix;
-        for (int i = 0; i < RandomLetters; ++i)
-            name += QLatin1Char(Letters[pick(generator)]);
-        name += suffix;
-        const int fd = HeldFile::create(fd_, PathCodec::encode(name));
-        if (fd >= 0) {
-            release();
-            held_ = fd;
-            return name;
-        }
-        err = errno;
+    if (fd_ < 0) {
+        if (error)
+            *error = error_;
+        return nullptr;
     }
-    if (error)
-        *error = err;
-    return {};
-}
-
-qint64 OutputFolder::fileSize(const QString& name) const
-{
-    struct stat st = {};
-    if (fd_ < 0 || ::fstatat(fd_, PathCodec::encode(name).constData(), &st, 0) != 0 ||
-        !S_ISREG(st.st_mode))
-        return -1;
-    return qint64(st.st_size);
-}
-
-int OutputFolder::renameOver(const QString& from, const QString& to)
-{
-    if (fd_ < 0)
-        return error_;
-    if (::renameat(fd_, PathCodec::encode(from).constData(), fd_,
-                   PathCodec::encode(to).constData()) != 0)
-        return errno;
-    release();
-    return 0;
-}
-
-int OutputFolder::remove(const QString& name)
-{
-    int result = 0;
-    if (fd_ < 0)
-        result = error_;
-    else if (!name.isEmpty() && ::unlinkat(fd_, PathCodec::encode(name).constData(), 0) != 0 &&
-             errno != ENOENT)
-        result = errno;
-    release();
-    return result;
+    return WorkFolder::make(fd_, prefix, suffix, error);
 }
 
 int OutputFolder::removeLeftovers(const QString& prefix)
 {
-    if (fd_ < 0)
-        return 0;
-    const QByteArray ours = PathCodec::encode(prefix);
-    return HeldFile::removeUnheld(fd_,
-                                  [&](const QByteArray& name) { return isMadeName(name, ours); });
-}
-
-void OutputFolder::release()
-{
-    if (held_ >= 0)
-        ::close(held_);
-    held_ = -1;
+    return fd_ < 0 ? 0 : WorkFolder::sweep(fd_, prefix);
 }

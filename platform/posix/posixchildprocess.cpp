@@ -64,6 +64,7 @@ struct ChildSetup {
     int devNull = -1;
     int errorWrite = -1;
     int reportWrite = -1;
+    int workingFolder = -1;
     pid_t parent = 0;
     long maxFd = 1024;
 };
@@ -94,6 +95,8 @@ struct ChildSetup {
 
     if (::dup2(setup.devNull, 0) < 0 || ::dup2(setup.devNull, 1) < 0 ||
         ::dup2(setup.errorWrite, 2) < 0)
+        FailChild(setup, errno);
+    if (setup.workingFolder >= 0 && ::fchdir(setup.workingFolder) != 0)
         FailChild(setup, errno);
     // Every other descriptor closes on exec; the report pipe must stay open until then.
     if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
@@ -210,9 +213,10 @@ struct ChildPipes {
 };
 
 // Forks the child, which runs argv; 0 with *pid set, or the errno of the fork.
-int ForkChild(char* const* argv, ChildPipes& pipes, pid_t* pid)
+int ForkChild(char* const* argv, ChildPipes& pipes, int workingFolder, pid_t* pid)
 {
     ChildSetup setup;
+    setup.workingFolder = workingFolder;
     setup.argv = argv;
     setup.envp = environ;
     setup.devNull = pipes.devNull.fd;
@@ -289,6 +293,7 @@ QString PosixChildProcess::findProgram(const QString& name)
 }
 
 ChildProcess::Started PosixChildProcess::start(const QString& program, const QStringList& arguments,
+                                               int workingFolder,
                                                std::function<void(const Ended&)> onEnded)
 {
     if (running())
@@ -306,7 +311,7 @@ ChildProcess::Started PosixChildProcess::start(const QString& program, const QSt
     if (const int error = pipes.open())
         return {false, error};
     pid_t pid = 0;
-    if (const int error = ForkChild(argv.data(), pipes, &pid))
+    if (const int error = ForkChild(argv.data(), pipes, workingFolder, &pid))
         return {false, error};
     if (const int error = AwaitExec(pid, pipes))
         return {false, error};

@@ -23,7 +23,8 @@ class PosixChildProcess : public ChildProcess
     PosixChildProcess& operator=(const PosixChildProcess&) = delete;
 
     QString findProgram(const QString& name) override;
-    Started start(const QString& program, const QStringList& arguments,
+    using ChildProcess::start;
+    Started start(const QString& program, const QStringList& arguments, int workingFolder,
                   std::function<void(const Ended&)> onEnded) override;
     bool running() const override;
     void stop(int graceMs) override;

@@ -249,6 +249,7 @@ class TestCommandLine : public QObject
             QVERIFY(in.entered());
             QueueArguments(form.form->dropAdder(), paths);
         }
+        QVERIFY(form.walksEnded());
         QByteArrayList rows;
         for (const QString& row : form.list().rows()) {
             const QByteArray bytes = PathCodec::encode(row);
@@ -270,6 +271,9 @@ class TestCommandLine : public QObject
         QList<bool> busy;
         connect(&state, &FormState::pointerChanged, this, [&] { busy << state.isBusy(); });
         QueueArguments(form.form->dropAdder(), state, {PathCodec::decode(tree.native("clips"))});
+        // The window is up meanwhile: the pointer goes back once the folder has been walked.
+        QCOMPARE(busy, QList<bool>{true});
+        QVERIFY(form.walksEnded());
         QCOMPARE(form.list().rows().size(), 2);
         QCOMPARE(busy, (QList<bool>{true, false}));
         QVERIFY(!state.isBusy());
@@ -289,6 +293,7 @@ class TestCommandLine : public QObject
             QVERIFY(in.entered());
             QueueArguments(form.form->dropAdder(), {QStringLiteral("a.flv")});
         }
+        QVERIFY(form.walksEnded());
         QCOMPARE(form.list().rows().size(), 1);
         QCOMPARE(PathCodec::encode(form.list().rows().first()), tree.native("caf\xe9/a.flv"));
     }

@@ -24,8 +24,13 @@ Finished runProgram(const QTemporaryDir& home, const QStringList& arguments,
         env.remove(QLatin1String(name));
     if (!platform.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    if (quitWhenIdle)
-        env.insert(QStringLiteral("QUORVANE_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    if (quitWhenIdle) {
+        // A plugin ends it once the window is painted and idle (bench/quitwhenidle).
+        env.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                   QStringLiteral(QUORVANE_BINARY_DIR "/plugins"));
+        env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+                   QStringLiteral("quorvanequitwhenidle"));
+    }
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("TMPDIR"), home.path());

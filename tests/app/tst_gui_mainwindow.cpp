@@ -1,5 +1,4 @@
 #include "app/form1.h"
-#include "app/twips.h"
 #include "app/widgets/contrast.h"
 #include "app/widgets/controlplaces.h"
 #include "app/widgets/fileview.h"
@@ -7,6 +6,7 @@
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/textprogressbar.h"
 #include "app/widgets/windowfont.h"
+#include "designedplaces.h"
 #include "platform/errorreport.h"
 #include "platform/pathcodec.h"
 #include "platform/posix/immediateexit.h"
@@ -49,19 +49,18 @@ class TestMainWindow : public QObject, WindowFixture
     void init() { makeWindow(); }
     void cleanup() { dropWindow(); }
 
-    // Every control sits where the placement table puts it, inside its container.
+    // Every control sits where the design draws it, inside its container, and there are no
+    // others.
     void layout()
     {
-        for (const ControlPlace& place : ControlPlaces) {
+        for (const DesignedPlace& place : DesignedPlaces) {
             QWidget* widget = control(place.name);
             QVERIFY2(widget, place.name);
             QCOMPARE(widget->parentWidget()->objectName(), QLatin1String(place.container));
-            QCOMPARE(widget->geometry(),
-                     QRect(PixelsOfTwips(place.left), PixelsOfTwips(place.top),
-                           PixelsOfTwips(place.width), PixelsOfTwips(place.height)));
+            QCOMPARE(widget->geometry(), place.pixels);
             QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
         }
-        QCOMPARE(std::size(ControlPlaces), size_t(16));
+        QCOMPARE(std::size(ControlPlaces), std::size(DesignedPlaces));
     }
 
     void captions_data()
@@ -291,8 +290,8 @@ class TestMainWindow : public QObject, WindowFixture
         for (QGroupBox* f : w_->findChildren<QGroupBox*>())
             QVERIFY(f->fontMetrics().horizontalAdvance(f->title()) + 20 <= f->width());
         // The boxes keep their sizes where the font fits.
-        QCOMPARE(control("Option2")->width(), PixelsOfTwips(3615));
-        QCOMPARE(control("PushButton3")->width(), PixelsOfTwips(3840));
+        QCOMPARE(control("Option2")->width(), 241);     // 3615 twips
+        QCOMPARE(control("PushButton3")->width(), 256); // 3840 twips
 
         QFont wide(QStringLiteral("DejaVu Sans"));
         wide.setPointSizeF(11);
@@ -563,9 +562,9 @@ static int closeDuringWork()
     TestForm t;
     ImmediateExit programExit;
     CoreEventPump events;
-    Services services{t.dialogs,  t.desktop,  t.child,         t.fileCalls,   t.clock,
-                      t.cursor,   events,     programExit,     t.styleSheets, t.sleepInhibitor,
-                      t.launcher, t.notifier, t.monotonicClock};
+    Services services{t.dialogs,  t.desktop,  t.child,          t.fileCalls,   t.clock,
+                      t.cursor,   events,     programExit,      t.styleSheets, t.sleepInhibitor,
+                      t.launcher, t.notifier, t.monotonicClock, t.worker};
     Form1 form(services, t.settings, t.programFolder);
     MainWindow window(form);
     form.Form_Load();

@@ -63,6 +63,8 @@ class TestGuiSkin : public QObject
 {
     Q_OBJECT
   private slots:
+    // Qt gives no way to ask whether a sheet parses: it only warns. The sheets that do not
+    // parse make Qt say its real warning, so a Qt that words it differently fails here.
     void parses_data()
     {
         QTest::addColumn<QString>("sheet");

@@ -1,8 +1,7 @@
-#include "app/twips.h"
 #include "app/widgets/contrast.h"
-#include "app/widgets/controlplaces.h"
 #include "app/widgets/mainwindow.h"
 #include "app/widgets/titlebar.h"
+#include "designedplaces.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -11,12 +10,6 @@
 
 namespace
 {
-
-QRect tabledPlace(const ControlPlace& place)
-{
-    return QRect(PixelsOfTwips(place.left), PixelsOfTwips(place.top), PixelsOfTwips(place.width),
-                 PixelsOfTwips(place.height));
-}
 
 // The colour in a rectangle of the image that stands out most from the background.
 double strongestContrast(const QImage& image, const QRect& area, const QColor& background)
@@ -95,15 +88,15 @@ class TestTitleBar : public QObject, WindowFixture
         QCOMPARE(w_->minimumSize(), w_->maximumSize());
         QVERIFY(w_->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!(w_->windowFlags() & Qt::WindowMaximizeButtonHint));
-        for (const ControlPlace& place : ControlPlaces) {
+        for (const DesignedPlace& place : DesignedPlaces) {
             QWidget* widget = control(place.name);
             const bool onWindow = qstrcmp(place.container, "Form1") == 0;
-            QCOMPARE(widget->geometry(), tabledPlace(place).translated(0, onWindow ? strip : 0));
+            QCOMPARE(widget->geometry(), place.pixels.translated(0, onWindow ? strip : 0));
         }
         // A second call changes nothing.
         w_->useOwnTitleBar();
         QCOMPARE(w_->findChildren<TitleBar*>().size(), 1);
-        QCOMPARE(control("ListView1")->y(), tabledPlace(ControlPlaces[0]).y() + strip);
+        QCOMPARE(control("ListView1")->y(), 8 + strip);
     }
 
     // The title is the window's, as it changes, cut short where it does not fit.

@@ -103,8 +103,7 @@ def compositor_lost_faults(pyatspi, program, env, home):
         convert_beside_inputs(pyatspi, window)
 
         def writing():
-            return [n for n in os.listdir(folder) if n.startswith(".quorvane-")
-                    and os.path.getsize(os.path.join(folder, n)) > 0]
+            return rp.written_work_folders(folder)
         rp.wait_for("ffmpeg to write its temporary file", writing, 60)
         os.kill(int(os.environ["QUORVANE_TEST_WESTON"]), signal.SIGKILL)
         try:

@@ -48,6 +48,8 @@ struct Run {
         Pointer pointer;
         bool converting;
         QString tooltipState;
+        QString temporary;                 // the converter's file, where it stands then
+        QFileDevice::Permissions workMode; // of the folder it is in
     };
     QList<Start> starts;
     QList<Pointer> pointerChanges;
@@ -82,7 +84,7 @@ struct Run {
                  const QByteArray& bytes = "converted", const QStringList& lines = {})
     {
         if (!bytes.isNull())
-            QVERIFY(writeRaw(call.arguments.last(), bytes));
+            QVERIFY(writeRaw(call.pathOf(call.arguments.last()), bytes));
         child().finishWithExitCode(exitCode, lines);
     }
     // Presses "Start Converting" and answers every converter until the run has ended.
@@ -101,7 +103,11 @@ struct Run {
                                 controls().progressText(),
                                 controls().pointer(),
                                 controls().converting(),
+                                {},
+                                child().calls.last().pathOf(child().calls.last().arguments.last()),
                                 {}};
+                starts.last().workMode =
+                    QFileInfo(QFileInfo(starts.last().temporary).path()).permissions();
                 const int index = int(answered) - 1;
                 if (answer)
                     answer(index, child().calls.last());

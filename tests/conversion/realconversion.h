@@ -16,12 +16,14 @@
 #include "platform/qt/settingsstore.h"
 #include "platform/qt/systemclock.h"
 #include "platform/qt/threadfilecalls.h"
+#include "platform/qt/threadworker.h"
 #include "rawfiles.h"
 
 #include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -47,18 +49,29 @@ class RecordingChild : public PosixChildProcess
         double value;
         QString text;
         int pointer;
+        QString workFolder; // where the converter started, as it stood then
+        // The path the converter's output had then.
+        QString output() const { return workFolder + QLatin1Char('/') + arguments.last(); }
     };
     FormState* bar = nullptr;
     QList<Start> starts;
     // Called once each converter has started, with its process id.
     std::function<void(qint64)> onStarted;
 
-    Started start(const QString& program, const QStringList& arguments,
+    using ChildProcess::start;
+    Started start(const QString& program, const QStringList& arguments, int workingFolder,
                   std::function<void(const Ended&)> onEnded) override
     {
-        starts << Start{program, arguments, bar ? bar->progressValue() : -1,
-                        bar ? bar->progressText() : QString(), bar ? int(bar->pointer()) : -1};
-        const Started started = PosixChildProcess::start(program, arguments, std::move(onEnded));
+        starts << Start{program,
+                        arguments,
+                        bar ? bar->progressValue() : -1,
+                        bar ? bar->progressText() : QString(),
+                        bar ? int(bar->pointer()) : -1,
+                        workingFolder < 0
+                            ? QString()
+                            : QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(workingFolder))};
+        const Started started =
+            PosixChildProcess::start(program, arguments, workingFolder, std::move(onEnded));
         if (started.ok && onStarted)
             onStarted(processId());
         return started;
@@ -78,6 +91,7 @@ struct RealForm {
     ImmediateExit immediateExit;
     FakeStyleSheetHost styleSheets;
     FakeDesktopServices desk;
+    ThreadWorker worker;
     QTemporaryDir settingsDir;
     SettingsStore settings{settingsDir.filePath("Quorvane.conf")};
     std::unique_ptr<Form1> form;
@@ -85,16 +99,22 @@ struct RealForm {
     explicit RealForm(bool realExit = false)
     {
         ProgramExit& exit = realExit ? static_cast<ProgramExit&>(immediateExit) : fakeExit;
-        form =
-            std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, clock, cursor,
-                                             events, exit, styleSheets, desk.sleepInhibitor,
-                                             desk.launcher, desk.notifier, desk.monotonicClock},
-                                    settings, settingsDir.path());
+        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, clock,
+                                                cursor, events, exit, styleSheets,
+                                                desk.sleepInhibitor, desk.launcher, desk.notifier,
+                                                desk.monotonicClock, worker},
+                                       settings, settingsDir.path());
         processes.bar = &form->controls();
         form->controls().setAppTitle(Title);
     }
     FormState& controls() { return form->controls(); }
     InputQueue& list() { return form->queue(); }
+
+    // Lets the event loop run until the folder walks under way have queued their last row.
+    bool walksEnded()
+    {
+        return QTest::qWaitFor([this] { return !form->walks().isWalking(); }, 60000);
+    }
 
     // Presses "Start Converting" and waits for the run to end; false when it did not end in
     // time.

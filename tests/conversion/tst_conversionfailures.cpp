@@ -67,7 +67,7 @@ class TestConversionFailures : public QObject
             for (QString line : lines)
                 said << line.replace("%in", bad).replace("%tmp", call.arguments.last());
             if (!written.isNull())
-                QVERIFY(writeRaw(call.arguments.last(), written));
+                QVERIFY(writeRaw(call.pathOf(call.arguments.last()), written));
             if (exitCode < 0) {
                 ChildProcess::Ended killed;
                 killed.signalled = true;
@@ -192,22 +192,23 @@ class TestConversionFailures : public QObject
 
     // A temporary file that cannot be removed is named on its file's line, with the reason. A
     // non-empty folder standing in its place refuses to be removed as a file does in a folder
-    // the user may no longer write.
+    // the user may no longer write; and being no longer the file made for the converter, it
+    // is never moved into place.
     void leftoverNamed()
     {
         Run run;
         const QString in = run.input("a.flv");
         QString temporary;
         run.answer = [&](int, const FakeChildProcess::Call& call) {
-            temporary = call.arguments.last();
+            temporary = call.pathOf(call.arguments.last());
             QVERIFY(QFile::remove(temporary) && QDir().mkpath(temporary + "/part"));
             run.child().finishWithExitCode(0);
         };
         QVERIFY(run.press());
         QCOMPARE(run.messageTexts(),
-                 QStringList{
-                     run.failed(1, {in + ": " + FailureReason::NoOutput + "; the temporary file " +
-                                    temporary + " could not be removed: Is a directory"})});
+                 QStringList{run.failed(1, {in + ": " + FailureReason::TemporaryReplaced +
+                                            "; the temporary file " + temporary +
+                                            " could not be removed: Is a directory"})});
         QVERIFY(QFileInfo(temporary).isDir());
         QVERIFY(!QFileInfo::exists(run.out + "/a.mpg"));
     }

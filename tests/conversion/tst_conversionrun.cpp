@@ -77,14 +77,16 @@ class TestConversionRun : public QObject
         QCOMPARE(run.starts.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(calls[i].program, Ffmpeg);
-            // The converter writes a hidden temporary file with the output's extension in the
-            // output's folder.
-            const QString temporary = calls[i].arguments.last();
+            // The converter starts in a private, hidden work folder in the output's folder, and
+            // writes there a file with the output's extension, named from there.
             QCOMPARE(calls[i].arguments,
-                     MakeConverterCommand(Ffmpeg, inputs[i], temporary).arguments);
-            QCOMPARE(QFileInfo(temporary).path(), run.out);
-            QVERIFY(QFileInfo(temporary).fileName().startsWith(".quorvane-"));
-            QVERIFY(temporary.endsWith(".mpg"));
+                     MakeConverterCommand(Ffmpeg, inputs[i], "result.mpg").arguments);
+            const QFileInfo work(QFileInfo(run.starts[i].temporary).path());
+            QCOMPARE(work.path(), run.out);
+            QVERIFY(work.fileName().startsWith(".quorvane-"));
+            QCOMPARE(run.starts[i].workMode, QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadUser |
+                                                 QFile::WriteUser | QFile::ExeUser);
             QVERIFY(qFuzzyCompare(run.starts[i].value, values[i]));
             QCOMPARE(run.starts[i].text, "Processing: " + names[i]);
             QCOMPARE(run.starts[i].pointer, Pointer::Busy);
@@ -276,7 +278,7 @@ class TestConversionRun : public QObject
                 run.convert(call);
                 return;
             }
-            temporary = call.arguments.last();
+            temporary = call.pathOf(call.arguments.last());
             QVERIFY(writeRaw(temporary, "half"));
             run.t->form->Form_Escape();
             QCOMPARE(run.child().stopGraces, QList<int>{2000});
@@ -306,7 +308,8 @@ class TestConversionRun : public QObject
         run.input("a.flv");
         run.t->form->PushButton2_Click();
         QTRY_COMPARE(run.child().calls.size(), 1);
-        const QString temporary = run.child().calls[0].arguments.last();
+        const QString temporary =
+            run.child().calls[0].pathOf(run.child().calls[0].arguments.last());
         QVERIFY(writeRaw(temporary, "half"));
         run.t->form->Form_Unload();
         QCOMPARE(run.child().killNowCount, 1);

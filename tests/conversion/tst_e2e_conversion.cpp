@@ -165,13 +165,13 @@ class TestE2EConversion : public QObject
             QVERIFY(qFuzzyCompare(starts[i].value, values[i]));
             QCOMPARE(starts[i].text, QString("Processing: %1.flv").arg(QChar('a' + i)));
             QCOMPARE(starts[i].pointer, int(Pointer::Busy));
-            // The system's ffmpeg, writing a hidden file of the same extension beside the
-            // output.
+            // The system's ffmpeg, writing a file of the same extension in a hidden work folder
+            // beside the output.
             QCOMPARE(starts[i].program, QStandardPaths::findExecutable("ffmpeg"));
-            const QFileInfo temporary(starts[i].arguments.last());
-            QCOMPARE(temporary.path(), out_);
-            QVERIFY(temporary.fileName().startsWith(".quorvane-"));
-            QCOMPARE(temporary.suffix(), QString("mpg"));
+            QCOMPARE(starts[i].arguments.last(), QString("result.mpg"));
+            const QFileInfo work(starts[i].workFolder);
+            QCOMPARE(work.path(), out_);
+            QVERIFY(work.fileName().startsWith(".quorvane-"));
         }
         QCOMPARE(f_->controls().progressValue(), 0.0);
         QCOMPARE(f_->controls().progressText(), QString("Progress Bar"));

@@ -25,6 +25,7 @@ struct DialogRig {
     FakeProgramExit programExit;
     FakeStyleSheetHost styleSheets;
     FakeDesktopServices desk;
+    ThreadWorker worker;
     QTemporaryDir settingsDir;
     SettingsStore settings{settingsDir.filePath("Quorvane.conf")};
     std::unique_ptr<Form1> form;
@@ -32,11 +33,11 @@ struct DialogRig {
 
     DialogRig()
     {
-        form =
-            std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, clock, cursor,
-                                             events, programExit, styleSheets, desk.sleepInhibitor,
-                                             desk.launcher, desk.notifier, desk.monotonicClock},
-                                    settings, settingsDir.path());
+        form = std::make_unique<Form1>(Services{dialogs, desktop, processes, fileCalls, clock,
+                                                cursor, events, programExit, styleSheets,
+                                                desk.sleepInhibitor, desk.launcher, desk.notifier,
+                                                desk.monotonicClock, worker},
+                                       settings, settingsDir.path());
         window = std::make_unique<MainWindow>(*form);
         dialogs.setOwner(window.get());
         window->show();

@@ -2,6 +2,7 @@
 
 #include "platform/pathcodec.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cerrno>
@@ -12,10 +13,20 @@ QString FakeChildProcess::findProgram(const QString& name)
     return foundProgram;
 }
 
+QString FakeChildProcess::Call::pathOf(const QString& name) const
+{
+    if (workingFolder < 0 || name.startsWith(QLatin1Char('/')))
+        return name;
+    const QString folder =
+        QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(workingFolder)).symLinkTarget();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+}
+
 ChildProcess::Started FakeChildProcess::start(const QString& program, const QStringList& arguments,
+                                              int workingFolder,
                                               std::function<void(const Ended&)> onEnded)
 {
-    calls << Call{program, arguments};
+    calls << Call{program, arguments, workingFolder};
     if (running_)
         return {false, EBUSY};
     if (startError != 0) {

@@ -14,6 +14,10 @@ class FakeChildProcess : public ChildProcess
     struct Call {
         QString program;
         QStringList arguments;
+        int workingFolder = SameWorkingFolder;
+        // The path a name in the arguments leads to from the working folder, where that folder
+        // stands now (while the child runs).
+        QString pathOf(const QString& name) const;
     };
 
     // Script.
@@ -28,7 +32,8 @@ class FakeChildProcess : public ChildProcess
     int killNowCount = 0;
 
     QString findProgram(const QString& name) override;
-    Started start(const QString& program, const QStringList& arguments,
+    using ChildProcess::start;
+    Started start(const QString& program, const QStringList& arguments, int workingFolder,
                   std::function<void(const Ended&)> onEnded) override;
     bool running() const override { return running_; }
     void stop(int graceMs) override;

@@ -5,6 +5,7 @@
 #include "fakedialogs.h"
 #include "fakefilecalls.h"
 #include "fakeplatform.h"
+#include "fakeworker.h"
 #include "platform/services.h"
 
 // Every platform service as a scripted fake, bundled as the logic receives them.
@@ -22,7 +23,8 @@ struct FakeServices {
     FakeLauncherProgress launcher;
     FakeNotifier notifier;
     FakeMonotonicClock monotonicClock;
-    Services services{dialogs,  desktop,  child,         fileCalls,   clock,
-                      cursor,   events,   programExit,   styleSheets, sleepInhibitor,
-                      launcher, notifier, monotonicClock};
+    FakeWorker worker;
+    Services services{dialogs,  desktop,  child,          fileCalls,   clock,
+                      cursor,   events,   programExit,    styleSheets, sleepInhibitor,
+                      launcher, notifier, monotonicClock, worker};
 };

@@ -20,4 +20,7 @@ struct TestForm : FakeServices {
     FormState& controls() { return form->controls(); }
     InputQueue& list() { return form->queue(); }
     ListModel& model() { return form->list(); }
+    // Lets the event loop run until the folder walks under way have queued their last row;
+    // false when they have not within 30 s.
+    bool walksEnded();
 };

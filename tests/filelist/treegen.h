@@ -4,6 +4,7 @@
 // every folder reachable by other users, so the same tree can also be walked as "nobody".
 
 #include "asnobody.h"
+#include "fakewalkoutput.h"
 #include "filelist/folderwalk.h"
 #include "platform/pathcodec.h"
 #include "testform.h"
@@ -156,7 +157,8 @@ inline int WalkYields(const QString& start, QStringList* walked = nullptr)
 {
     TestForm dry;
     QStringList walkList{start};
-    FolderWalk(dry.dialogs, dry.events).walk(walkList, true);
+    FakeWalkOutput out(dry.dialogs, dry.events);
+    FolderWalk(out).walk(walkList, true);
     if (walked)
         *walked = walkList;
     return dry.events.count;

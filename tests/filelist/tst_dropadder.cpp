@@ -68,11 +68,13 @@ class TestDropAdder : public QObject
         fill(tree);
         TestForm form;
         QList<Pointer> pointers;
-        form.events.onProcess = [&](int) { pointers << form.controls().pointer(); };
+        form.worker.onTurn = [&](int) { pointers << form.controls().pointer(); };
         QStringList paths;
         for (const QString& rel : dropped)
             paths << tree.root() + '/' + rel;
         form.form->dropAdder().addDropped(paths);
+        QVERIFY(form.walksEnded());
+        QVERIFY(!pointers.isEmpty());
         QCOMPARE(rows(form, tree), expected);
         // No hourglass and no message.
         QCOMPARE(pointers.count(Pointer::Arrow), pointers.size());
@@ -86,11 +88,13 @@ class TestDropAdder : public QObject
         fill(tree);
         const int walkYields = WalkYields(tree.root() + "/two/");
         TestForm form;
-        form.events.onProcess = [&](int count) {
-            if (count == walkYields)
+        // One turn before each dropped path, then the walk's.
+        form.worker.onTurn = [&](int turn) {
+            if (turn == 1 + walkYields)
                 QDir(tree.path("two/sub/deeper")).removeRecursively();
         };
         form.form->dropAdder().addDropped({tree.root() + "/two", tree.root() + "/x.avi"});
+        QVERIFY(form.walksEnded());
         QCOMPARE(rows(form, tree), (QStringList{"two/d.flv", "x.avi"}));
         QVERIFY(form.dialogs.messages.isEmpty());
     }

@@ -161,9 +161,11 @@ class TestSampleClips : public QObject
         ThreadFileCalls fileCalls;
         SystemClock clock;
         CoreEventPump events;
-        Services services{t.dialogs,  t.desktop,  child,           fileCalls,     clock,
-                          t.cursor,   events,     t.programExit,   t.styleSheets, t.sleepInhibitor,
-                          t.launcher, t.notifier, t.monotonicClock};
+        Services services{t.dialogs,        t.desktop,     child,
+                          fileCalls,        clock,         t.cursor,
+                          events,           t.programExit, t.styleSheets,
+                          t.sleepInhibitor, t.launcher,    t.notifier,
+                          t.monotonicClock, t.worker};
         Form1 form(services, t.settings, QStringLiteral(QUORVANE_PROGRAM_DIR));
         form.samples().recordSamples();
         form.PushButton8_Click();

@@ -32,8 +32,8 @@ const QStringList FlvRows{".hidlink.flv", "a.flv",       "CLIP.FLV",      "Other
 
 // The command on a form's fakes, with its own title.
 struct Rig : TestForm {
-    FolderAdder adder{dialogs,    settings, events,
-                      controls(), list(),   QStringLiteral("Quorvane Title")};
+    FolderAdder adder{dialogs, settings, form->walks(), controls(),
+                      QStringLiteral("Quorvane Title")};
 };
 
 QStringList rows(TestForm& form, const TestTree& tree)
@@ -44,12 +44,13 @@ QStringList rows(TestForm& form, const TestTree& tree)
     return out;
 }
 
-// One click with the given answers.
+// One click with the given answers, until its walk has ended.
 void click(Rig& form, const QString& extension, const QString& folder)
 {
     form.dialogs.inputAnswers.enqueue(extension);
     form.dialogs.pickAnswers.enqueue(folder);
     form.adder.addFolderTree();
+    QVERIFY(form.walksEnded());
 }
 
 // Inside a tree made the root "/": choose "/" and print the walk list and the queue.
@@ -59,7 +60,8 @@ int runRootChild(const QString& tree)
         return 2;
     Rig form;
     QStringList walkList{"//"};
-    FolderWalk(form.dialogs, form.events).walk(walkList, true);
+    FakeWalkOutput out(form.dialogs, form.events);
+    FolderWalk(out).walk(walkList, true);
     for (const QString& entry : walkList)
         std::printf("walk %s\n", PathCodec::encode(entry).constData());
     click(form, "flv", "/");
@@ -100,7 +102,7 @@ class TestFolderAdder : public QObject
         fill(tree);
         Rig form;
         QList<Pointer> pointers;
-        form.events.onProcess = [&](int) { pointers << form.controls().pointer(); };
+        form.worker.onTurn = [&](int) { pointers << form.controls().pointer(); };
 
         click(form, extension, tree.root());
 
@@ -211,24 +213,36 @@ class TestFolderAdder : public QObject
         QVERIFY(lines.contains("messages 0"));
     }
 
-    // After the walk the window still has a turn before every folder's files are queued; the
-    // view hears of all rows once the command is done.
-    void queueingGivesTheWindowTurns()
+    // After the walk, each folder's files reach the queue before the next folder is listed,
+    // while the work goes on: the window's thread queues them whenever it has a turn.
+    void rowsArriveFolderByFolder()
     {
         TestTree tree;
         fill(tree);
         QStringList walkList;
         const int walkYields = WalkYields(tree.root() + '/', &walkList);
         Rig form;
+        // Root (3 files), Other, sub, Видео, sub/deep: before each folder is listed, the files
+        // of those before it arrive while the work waits there.
+        const QList<int> expected{0, 3, 4, 5, 6};
         QList<int> queued;
-        form.events.onProcess = [&](int count) {
-            if (count > walkYields)
-                queued << form.list().count();
+        form.worker.onTurn = [&](int turn) {
+            if (turn <= walkYields)
+                return;
+            const int wanted = expected.value(turn - walkYields - 1, -1);
+            QTest::qWaitFor([&] { return form.list().count() == wanted; }, 5000);
+            queued << form.list().count();
         };
-        click(form, "flv", tree.root());
+        form.dialogs.inputAnswers.enqueue("flv");
+        form.dialogs.pickAnswers.enqueue(tree.root());
+        form.adder.addFolderTree();
+        // Nothing is read before the window's thread has returned to its events.
+        QCOMPARE(form.worker.turns, 0);
+        QVERIFY(form.form->walks().isWalking());
+        QVERIFY(form.walksEnded());
         QCOMPARE(walkList.size(), 5);
-        // Root (3 files), Other, sub, Видео, sub/deep.
-        QCOMPARE(queued, (QList<int>{0, 3, 4, 5, 6}));
+        QCOMPARE(queued, expected);
+        QCOMPARE(rows(form, tree), FlvRows);
         QCOMPARE(form.model().rowCount(), FlvRows.size());
     }
 
@@ -239,8 +253,8 @@ class TestFolderAdder : public QObject
         fill(tree);
         const int walkYields = WalkYields(tree.root() + '/');
         Rig form;
-        form.events.onProcess = [&](int count) {
-            if (count == walkYields)
+        form.worker.onTurn = [&](int turn) {
+            if (turn == walkYields)
                 QDir(tree.path("Other")).removeRecursively();
         };
         click(form, "flv", tree.root());

@@ -1,5 +1,6 @@
 #include "filelist/folderwalk.h"
 
+#include "fakewalkoutput.h"
 #include "platform/errorreport.h"
 #include "platform/filesystem.h"
 #include "testform.h"
@@ -22,7 +23,8 @@ bool onKernelFileSystem(const QString& folder)
 
 QStringList walked(TestForm& form, QStringList start, bool includeSubFolders = true)
 {
-    FolderWalk(form.dialogs, form.events).walk(start, includeSubFolders);
+    FakeWalkOutput out(form.dialogs, form.events);
+    FolderWalk(out).walk(start, includeSubFolders);
     return start;
 }
 
@@ -61,7 +63,8 @@ int runChild(const QStringList& args)
     } else {
         walkList = args.mid(1);
     }
-    FolderWalk(form.dialogs, form.events).walk(walkList, true);
+    FakeWalkOutput out(form.dialogs, form.events);
+    FolderWalk(out).walk(walkList, true);
     for (const QString& entry : walkList)
         std::printf("%s\n", PathCodec::encode(entry).constData());
     std::printf("messages %d\n", int(form.dialogs.messages.size()));

@@ -129,10 +129,10 @@ class TestGuiFileDialogs : public QObject
             touch(base + "/" + name);
 
         QtDialogs dialogs;
-        Services services{dialogs,          tf.desktop,        tf.child,    tf.fileCalls,
-                          tf.clock,         tf.cursor,         tf.events,   tf.programExit,
-                          tf.styleSheets,   tf.sleepInhibitor, tf.launcher, tf.notifier,
-                          tf.monotonicClock};
+        Services services{dialogs,           tf.desktop,        tf.child,    tf.fileCalls,
+                          tf.clock,          tf.cursor,         tf.events,   tf.programExit,
+                          tf.styleSheets,    tf.sleepInhibitor, tf.launcher, tf.notifier,
+                          tf.monotonicClock, tf.worker};
         Form1 form(services, tf.settings, tf.programFolder);
         QString title;
         QStringList filters;

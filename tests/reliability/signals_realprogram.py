@@ -42,12 +42,12 @@ def sha256(path):
 
 
 def temporaries(folder):
-    return sorted(n for n in os.listdir(folder) if n.startswith(PREFIX))
+    return rp.work_folders(folder)
 
 
 def converters_writing_to(folder):
-    """Process ids of ffmpeg processes whose arguments name the folder."""
-    return rp.processes_of(b"ffmpeg", lambda a: a.startswith(os.fsencode(folder)))
+    """Process ids of ffmpeg processes writing in the folder."""
+    return rp.processes_working_in(b"ffmpeg", folder)
 
 
 def inner(program):
@@ -83,8 +83,8 @@ def inner(program):
             def converting(out):
                 """Waits until ffmpeg has written into the temporary file."""
                 def written():
-                    names = temporaries(out)
-                    return names and os.path.getsize(os.path.join(out, names[0])) > 0 and names
+                    names = rp.written_work_folders(out)
+                    return names and temporaries(out)
                 return rp.wait_for("ffmpeg to write its temporary file", written, 60)
 
             def ended_by(session, number, what):

@@ -184,7 +184,7 @@ class TestBadInputs : public QObject
         watch.setInterval(1);
         qint64 secondPid = 0;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (holdsOpen(secondPid, b.f->processes.starts.last().arguments.last())) {
+            if (holdsOpen(secondPid, b.f->processes.starts.last().output())) {
                 watch.stop();
                 moveFolder();
             }
@@ -295,6 +295,7 @@ class TestBadInputs : public QObject
         QVERIFY(writeRaw(b.in + "/good.flv", readRaw(clip)));
         b.remember(b.in + "/good.flv");
         b.f->form->dropAdder().addDropped({fifo, "/dev/zero", b.in + "/good.flv"});
+        QVERIFY(b.f->walksEnded());
         QCOMPARE(b.list().rows(), (QStringList{fifo, "/dev/zero", b.in + "/good.flv"}));
         Unblocker unblock;
         unblock.fifos << fifo;
@@ -373,6 +374,7 @@ class TestBadInputs : public QObject
             b.f->dialogs.pickAnswers.enqueue(root);
             b.f->form->PushButton3_Click();
         }
+        QVERIFY(b.f->walksEnded());
         QCOMPARE(b.messages(), QStringList());
         QStringList queued = b.list().rows();
         queued.sort();

@@ -203,7 +203,7 @@ class TestBadPlaces : public QObject
         QVERIFY(makeClip(slow, 20, ClipSize::Large));
         QVERIFY(chmodRaw(slow, 0644));
         const QString a = s.add("a.flv", slow);
-        // Takes the folder's write permission away once the temporary file is there.
+        // Takes the folder's write permission away once the work folder is there.
         QString temporary;
         std::atomic<bool> stop = false;
         std::thread watcher([&] {
@@ -223,7 +223,7 @@ class TestBadPlaces : public QObject
         QVERIFY(!temporary.isEmpty());
         const QString denied = strerror(EACCES);
         const QString reason = "the output could not be written: " + denied +
-                               "; the temporary file " + temporary +
+                               "; the temporary folder " + temporary +
                                " could not be removed: " + denied;
         QCOMPARE(messages, QStringList{"Quorvane|" + done(1, {{a, reason}})});
         QVERIFY(existsRaw(temporary));
@@ -360,7 +360,8 @@ class TestBadPlaces : public QObject
         QTest::addColumn<QString>("reason");
         // ffmpeg ends with 0 here, and says why only on its standard error.
         const QString full = strerror(ENOSPC);
-        QTest::newRow("full from the start") << true << full;
+        // With no room even for the work folder, the file fails before ffmpeg starts.
+        QTest::newRow("full from the start") << true << "the output could not be written: " + full;
         QTest::newRow("fills up during the second file") << false << full;
     }
     void outputFileSystemFull()

@@ -43,11 +43,11 @@ class TestBigQueue : public QObject
             const auto& start = b.f->processes.starts[i];
             QVERIFY(qFuzzyCompare(start.value, (i + 1) * 100.0 / Files));
             QCOMPARE(inputOf(start.arguments), inputs[i]);
-            // Written to a hidden temporary file beside its output.
-            const QFileInfo temporary(start.arguments.last());
-            QCOMPARE(temporary.path(), b.out);
-            QVERIFY(temporary.fileName().startsWith(TemporaryPrefix));
-            QCOMPARE(temporary.suffix(), QString("mpg"));
+            // Written to a temporary file in a hidden work folder beside its output.
+            const QFileInfo work(start.workFolder);
+            QCOMPARE(work.path(), b.out);
+            QVERIFY(work.fileName().startsWith(TemporaryPrefix));
+            QCOMPARE(start.arguments.last(), QString("result.mpg"));
         }
         QCOMPARE(b.controls().progressValue(), 0.0);
         QCOMPARE(b.controls().progressText(), QString("Progress Bar"));

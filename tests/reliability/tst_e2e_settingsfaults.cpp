@@ -8,6 +8,7 @@
 #include "platform/qt/qtstylesheethost.h"
 #include "platform/qt/systemclock.h"
 #include "platform/qt/threadfilecalls.h"
+#include "platform/qt/threadworker.h"
 #include "realprogram.h"
 #include "reliability.h"
 
@@ -38,6 +39,7 @@ struct Window {
     FakeProgramExit programExit;
     QtStyleSheetHost styleSheets;
     FakeDesktopServices desk;
+    ThreadWorker worker;
     Services services{dialogs,
                       desktop,
                       child,
@@ -50,7 +52,8 @@ struct Window {
                       desk.sleepInhibitor,
                       desk.launcher,
                       desk.notifier,
-                      desk.monotonicClock};
+                      desk.monotonicClock,
+                      worker};
     SettingsStore settings;
     Form1 form{services, settings, ProgramFolder};
     MainWindow window{form};
@@ -211,6 +214,7 @@ class TestSettingsFaults : public QObject
         w->dialogs.inputAnswers.enqueue("flv");
         w->dialogs.pickAnswers.enqueue(videos);
         w->click("PushButton3"); // Add All FLV File(s) In Folder
+        QVERIFY(QTest::qWaitFor([&] { return !w->form.walks().isWalking(); }, 60000));
         w->click("optAVI");
         w->click("Option2");
         w->click("Option1");

@@ -226,6 +226,47 @@ def processes_of(program, names):
     return found
 
 
+def processes_working_in(program, folder):
+    """Process ids of the running `program` (its file name, bytes) whose working folder is in
+    `folder`: a converter writes its output there, named from its working folder."""
+    found = []
+    inside = os.path.realpath(folder) + "/"
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                arguments = f.read().split(b"\0")
+            cwd = os.readlink("/proc/%s/cwd" % entry)
+        except OSError:
+            continue
+        if arguments and os.path.basename(arguments[0]) == program and \
+                (cwd + "/").startswith(inside):
+            found.append(int(entry))
+    return found
+
+
+WORK_PREFIX = ".quorvane-"
+
+
+def work_folders(folder):
+    """The names of the program's work folders (and anything else of their shape) in
+    `folder`."""
+    return sorted(n for n in os.listdir(folder) if n.startswith(WORK_PREFIX))
+
+
+def written_work_folders(folder):
+    """The work folders in `folder` whose converter has written something."""
+    def written(name):
+        path = os.path.join(folder, name)
+        try:
+            return any(f.startswith("result.") and os.path.getsize(os.path.join(path, f)) > 0
+                       for f in os.listdir(path))
+        except OSError:
+            return False
+    return [n for n in work_folders(folder) if written(n)]
+
+
 def make_clip(path, seconds, size, rate=25, audio="adpcm_swf", timeout=300):
     """An FLV file of ffmpeg's test picture and a tone, the sound in the given encoder at
     22,050 Hz."""

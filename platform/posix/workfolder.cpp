@@ -1,0 +1,371 @@
+#include "platform/workfolder.h"
+
+#include "platform/pathcodec.h"
+
+#include <QByteArrayList>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int RandomLetters = 8;
+// Written into every lock file: a folder without it was not made here.
+constexpr char Mark[] = "quorvane work folder\n";
+
+bool isAlnum(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+void closeFd(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+bool sameId(const struct stat& st, const FileSystem::FileId& id)
+{
+    return FileSystem::FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)} == id;
+}
+
+FileSystem::FileId idOf(const struct stat& st)
+{
+    return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
+
+// "result." and an extension of letters and digits: the converter's file in a work folder.
+bool isFileName(const char* name)
+{
+    const QByteArray stem = QByteArray(WorkFolder::FileStem) + '.';
+    const QByteArray text(name);
+    if (!text.startsWith(stem) || text.size() == stem.size() || text.size() > stem.size() + 8)
+        return false;
+    for (qsizetype i = stem.size(); i < text.size(); ++i) {
+        if (!isAlnum(text.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// The prefix and the random letters: a name createWorkFolder gave.
+bool isWorkName(const QByteArray& name, const QByteArray& prefix)
+{
+    if (!name.startsWith(prefix) || name.size() != prefix.size() + RandomLetters)
+        return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        if (!isAlnum(name.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// True when `fd` is the file that stands at `name` in the folder now.
+bool standsAt(int fd, int folderFd, const char* name)
+{
+    struct stat held = {};
+    struct stat there = {};
+    return ::fstat(fd, &held) == 0 && ::fstatat(folderFd, name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
+bool ownRegular(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+bool lockWaiting(int fd)
+{
+    int result = 0;
+    do {
+        result = ::flock(fd, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// The names in the folder open at `fd`, "." and ".." left out; false when it cannot be listed.
+bool listNames(int fd, QList<QByteArray>* names)
+{
+    const int listFd = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (dir == nullptr) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names->append(QByteArray(entry->d_name));
+    }
+    ::closedir(dir);
+    return true;
+}
+
+// The lock file of the work folder open at `fd`, locked here because nobody else holds it, and
+// marked as ours; -1 when it is not all of that.
+int takeUnheldLock(int fd)
+{
+    const int lock =
+        ::openat(fd, WorkFolder::LockName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (lock < 0)
+        return -1;
+    struct stat st = {};
+    char mark[sizeof Mark] = {};
+    const bool taken = ::fstat(lock, &st) == 0 && ownRegular(st) &&
+                       ::flock(lock, LOCK_EX | LOCK_NB) == 0 &&
+                       ::pread(lock, mark, sizeof mark, 0) == ssize_t(sizeof Mark - 1) &&
+                       std::strcmp(mark, Mark) == 0 && standsAt(lock, fd, WorkFolder::LockName);
+    if (!taken) {
+        ::close(lock);
+        return -1;
+    }
+    return lock;
+}
+
+// Removes the work folder `name` in the folder open at `parentFd` when it is one of ours that
+// no living process holds: made by this user, its lock file marked and free, and nothing in it
+// but that lock file and at most one converter's file, regular files of this user.
+bool removeIfLeft(int parentFd, const QByteArray& name)
+{
+    int fd = ::openat(parentFd, name.constData(),
+                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat folder = {};
+    int lock = -1;
+    QList<QByteArray> names;
+    bool ours = ::fstat(fd, &folder) == 0 && S_ISDIR(folder.st_mode) &&
+                folder.st_uid == ::geteuid() && (lock = takeUnheldLock(fd)) >= 0 &&
+                listNames(fd, &names);
+    int files = 0;
+    for (const QByteArray& entry : std::as_const(names)) {
+        struct stat st = {};
+        const bool file = isFileName(entry.constData());
+        files += file ? 1 : 0;
+        ours = ours && (file || entry == WorkFolder::LockName) &&
+               ::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && ownRegular(st);
+    }
+    bool removed = false;
+    if (ours && files <= 1) {
+        for (const QByteArray& entry : std::as_const(names)) {
+            if (entry != WorkFolder::LockName)
+                ::unlinkat(fd, entry.constData(), 0);
+        }
+        ::unlinkat(fd, WorkFolder::LockName, 0);
+        // Only where the folder still stands: an entry put there meanwhile stays.
+        struct stat there = {};
+        removed = ::fstatat(parentFd, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+                  sameId(there, idOf(folder)) &&
+                  ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0;
+    }
+    closeFd(lock);
+    closeFd(fd);
+    return removed;
+}
+
+} // namespace
+
+std::shared_ptr<WorkFolder> WorkFolder::make(int parentFd, const QString& prefix,
+                                             const QString& suffix, int* error)
+{
+    static std::random_device seed;
+    static std::mt19937_64 generator(seed());
+    static std::mutex generatorTurn;
+    std::uniform_int_distribution<int> pick(0, int(sizeof Letters) - 2);
+    std::shared_ptr<WorkFolder> work(new WorkFolder);
+    work->fileName_ = QLatin1String(FileStem) + suffix;
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        QString name = prefix;
+        {
+            const std::lock_guard lock(generatorTurn);
+            for (int i = 0; i < RandomLetters; ++i)
+                name += QLatin1Char(Letters[pick(generator)]);
+        }
+        if (::mkdirat(parentFd, PathCodec::encode(name).constData(), 0700) != 0) {
+            err = errno;
+            continue;
+        }
+        err = work->take(parentFd, name);
+        if (err == 0)
+            return work;
+    }
+    if (error)
+        *error = err;
+    return nullptr;
+}
+
+int WorkFolder::take(int parentFd, const QString& name)
+{
+    const QByteArray entry = PathCodec::encode(name);
+    fd_ = ::openat(parentFd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0) {
+        // Someone put something else at the new name at once: another name is tried.
+        const int error = errno;
+        return error == ELOOP || error == ENOTDIR || error == ENOENT ? EEXIST : error;
+    }
+    struct stat st = {};
+    if (::fstat(fd_, &st) != 0 || !S_ISDIR(st.st_mode)) {
+        closeFd(fd_);
+        return EEXIST; // not the folder just made
+    }
+    // Not this user's: another user's folder put in place of the new one, or a file system
+    // that gives new folders to another owner (root on a share that maps it to nobody). The
+    // file fails then, rather than leaving a trail of folders behind; the empty one goes.
+    if (st.st_uid != ::geteuid()) {
+        struct stat there = {};
+        if (::fstatat(parentFd, entry.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            there.st_dev == st.st_dev && there.st_ino == st.st_ino)
+            ::unlinkat(parentFd, entry.constData(), AT_REMOVEDIR);
+        closeFd(fd_);
+        return EPERM;
+    }
+    // The mode is asked for again: a umask may have taken from it. A file system without
+    // modes keeps its own.
+    ::fchmod(fd_, 0700);
+    id_ = idOf(st);
+    name_ = name;
+    parentFd_ = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
+    if (parentFd_ < 0)
+        return fail(errno);
+    lockFd_ = ::openat(fd_, LockName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lockFd_ < 0)
+        return fail(errno == ENOENT ? EEXIST : errno); // a sweep took the folder at once
+    // Without locks on this file system no sweep can lock it either: it is never taken for a
+    // leftover.
+    lockWaiting(lockFd_);
+    if (::pwrite(lockFd_, Mark, sizeof Mark - 1, 0) != ssize_t(sizeof Mark - 1))
+        return fail(errno);
+    fileFd_ = ::openat(fd_, PathCodec::encode(fileName_).constData(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fileFd_ < 0 || ::fstat(fileFd_, &st) != 0)
+        return fail(errno);
+    fileId_ = idOf(st);
+    return 0;
+}
+
+int WorkFolder::fail(int error)
+{
+    remove();
+    fileMoved_ = false;
+    name_.clear();
+    return error;
+}
+
+WorkFolder::~WorkFolder()
+{
+    release();
+}
+
+void WorkFolder::release()
+{
+    closeFd(fileFd_);
+    closeFd(lockFd_);
+    closeFd(fd_);
+    closeFd(parentFd_);
+}
+
+WorkFolder::FileCheck WorkFolder::checkFile()
+{
+    const std::lock_guard lock(turn_);
+    FileCheck check;
+    struct stat there = {};
+    struct stat held = {};
+    if (fd_ < 0 || fileMoved_ ||
+        ::fstatat(fd_, PathCodec::encode(fileName_).constData(), &there, AT_SYMLINK_NOFOLLOW) !=
+            0 ||
+        !S_ISREG(there.st_mode) || !sameId(there, fileId_) || ::fstat(fileFd_, &held) != 0) {
+        check.replaced = true;
+        return check;
+    }
+    check.size = qint64(held.st_size);
+    return check;
+}
+
+int WorkFolder::moveFileOver(const QString& to)
+{
+    const std::lock_guard lock(turn_);
+    if (fd_ < 0 || fileMoved_)
+        return ENOENT;
+    if (::renameat(fd_, PathCodec::encode(fileName_).constData(), parentFd_,
+                   PathCodec::encode(to).constData()) != 0)
+        return errno;
+    fileMoved_ = true;
+    return 0;
+}
+
+WorkFolder::Removal WorkFolder::remove()
+{
+    const std::lock_guard lock(turn_);
+    Removal removal;
+    if (fd_ < 0)
+        return removal;
+    if (!fileMoved_ && ::unlinkat(fd_, PathCodec::encode(fileName_).constData(), 0) != 0 &&
+        errno != ENOENT) {
+        removal.error = errno;
+        removal.fileLeft = true;
+    }
+    fileMoved_ = true;
+    if (lockFd_ >= 0 && removal.error == 0 && ::unlinkat(fd_, LockName, 0) != 0 && errno != ENOENT)
+        removal.error = errno;
+    // The lock may go before the folder: its name is gone, so no sweep can take it. FUSE keeps
+    // a file that is still open under a hidden name, and the folder would not be empty.
+    closeFd(fileFd_);
+    closeFd(lockFd_);
+    closeFd(fd_);
+    if (removal.error == 0 && !removeEntry(PathCodec::encode(name_))) {
+        if (errno != ENOENT)
+            removal.error = errno;
+        else if (!removeMoved())
+            removal.movedAway = true;
+    }
+    release();
+    return removal;
+}
+
+bool WorkFolder::removeEntry(const QByteArray& entry)
+{
+    struct stat there = {};
+    if (::fstatat(parentFd_, entry.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (!sameId(there, id_)) {
+        errno = ENOENT; // someone else's entry now: not touched
+        return false;
+    }
+    return ::unlinkat(parentFd_, entry.constData(), AT_REMOVEDIR) == 0;
+}
+
+bool WorkFolder::removeMoved()
+{
+    QList<QByteArray> names;
+    if (!listNames(parentFd_, &names))
+        return false;
+    for (const QByteArray& entry : std::as_const(names)) {
+        if (removeEntry(entry))
+            return true;
+    }
+    return false;
+}
+
+int WorkFolder::sweep(int parentFd, const QString& prefix)
+{
+    QList<QByteArray> names;
+    if (!listNames(parentFd, &names))
+        return 0;
+    const QByteArray ours = PathCodec::encode(prefix);
+    int removed = 0;
+    for (const QByteArray& name : std::as_const(names)) {
+        if (isWorkName(name, ours) && removeIfLeft(parentFd, name))
+            ++removed;
+    }
+    return removed;
+}
