@@ -3,9 +3,9 @@
 #include "filelist/busypointer.h"
 
 #include "filelist/dropadder.h"
-#include "platform/filesystem.h"
 #include "platform/pathcodec.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/filesystem.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

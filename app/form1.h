@@ -56,7 +56,8 @@ class Form1 : public QObject
     void ListView1_MouseDown(int row) { listEvents_.press(row); }
     void ListView1_MouseMove(int row) { listEvents_.carryTo(row); }
     void ListView1_MouseUp() { listEvents_.endCarrying(); }
-    bool ListView1_OLEDragOver(bool hasLocalFiles) { return dropAdder_.acceptsDrop(hasLocalFiles); }
+    // Only data that carries local files can be dropped.
+    bool ListView1_OLEDragOver(bool hasLocalFiles) { return hasLocalFiles; }
     void ListView1_OLEDragDrop(const QStringList& paths) { dropAdder_.addDropped(paths); }
     // The view's own selection moved (keys, a Ctrl+click, assistive tools).
     void ListView1_SelectionChanged(int row) { queue_.setSelected(row); }

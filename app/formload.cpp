@@ -6,13 +6,14 @@
 #include "app/listmodel.h"
 #include "app/pointerimage.h"
 #include "app/skin.h"
+#include "app/twips.h"
 #include "filelist/samplefiles.h"
 #include "platform/apperror.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/filesystem.h"
 #include "platform/programname.h"
 #include "platform/settings.h"
 
@@ -53,7 +54,7 @@ void FormLoad::load()
         g.step(RecordSamples, [&] { samples_.recordSamples(); });
 
     list_.addColumn(QCoreApplication::translate("ListModel", ListModel::ColumnTitle));
-    list_.setColumnWidthTwips(1, ColumnWidthTwips);
+    list_.setColumnWidth(PixelsOfTwips(ColumnWidthTwips));
     restoreOutputOptions(g);
 }
 

@@ -85,11 +85,9 @@ void ListModel::addColumn(const QString& title)
     emit columnChanged();
 }
 
-void ListModel::setColumnWidthTwips(int column, int twips)
+void ListModel::setColumnWidth(int pixels)
 {
-    if (column != 1)
-        return;
-    columnWidthTwips_ = twips;
+    columnWidth_ = pixels;
     emit columnChanged();
 }
 

@@ -29,9 +29,9 @@ class ListModel : public QAbstractListModel
 
     // The column set-up of the load step.
     void addColumn(const QString& title);
-    void setColumnWidthTwips(int column, int twips);
+    void setColumnWidth(int pixels);
     QString columnTitle() const { return columnTitle_; }
-    int columnWidthTwips() const { return columnWidthTwips_; }
+    int columnWidth() const { return columnWidth_; }
 
     // Asks the view to scroll the row into view.
     void ensureVisible(int row);
@@ -50,5 +50,5 @@ class ListModel : public QAbstractListModel
     int shown_ = 0; // rows the views know of
     QTimer showTimer_;
     QString columnTitle_;
-    int columnWidthTwips_ = 0;
+    int columnWidth_ = 0; // pixels
 };

@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,37 +40,8 @@ namespace
 // How long the end waits for settings still being written.
 constexpr int SettingsEndWaitMs = 500;
 
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    // Read before the application object, so --help, --version and a wrong option need no
-    // display.
-    const CommandLine commandLine = ParseCommandLine(ProgramArguments(argc, argv));
-    if (commandLine.action != CommandLine::Action::Run) {
-        // Read again under the user's catalogue, which needs an application object.
-        QCoreApplication core(argc, argv);
-        InstallTranslations(core);
-        return PrintCommandLineAnswer(ParseCommandLine(ProgramArguments(argc, argv)));
-    }
-
-    // Before anything reads the environment or starts a thread.
-    SetHomeFromPasswordDatabase();
-    // Qt sees only its own options: a file named "-reverse" after "--" stays a file.
-    std::vector<char*> qtArgv{argv[0]};
-    for (const int i : commandLine.qtOptions)
-        qtArgv.push_back(argv[i + 1]);
-    qtArgv.push_back(nullptr);
-    int qtArgc = int(qtArgv.size()) - 1;
-    QApplication app(qtArgc, qtArgv.data());
-    InstallTranslations(app);
-    QApplication::setOrganizationName(QLatin1String(MakerName));
-    QApplication::setApplicationName(QLatin1String(ProgramName));
-    QApplication::setDesktopFileName(QStringLiteral("quorvane"));
-    const QIcon icon = applicationIcon();
-    if (!icon.isNull())
-        QApplication::setWindowIcon(icon);
-
+// The platform's services for the real desktop, made once for the program's life.
+struct ProgramServices {
     QtDialogs dialogs;
     QtDesktop desktop;
     PosixChildProcess child;
@@ -80,50 +52,126 @@ int main(int argc, char* argv[])
     ImmediateExit programExit;
     QtStyleSheetHost styleSheets;
     DesktopBuses buses;
-    DbusSleepInhibitor sleepInhibitor(buses);
-    DbusLauncherProgress launcher(buses, QApplication::desktopFileName());
-    DbusNotifier notifier(buses, QApplication::applicationName(), QApplication::desktopFileName());
+    DbusSleepInhibitor sleepInhibitor{buses};
+    DbusLauncherProgress launcher{buses, QApplication::desktopFileName()};
+    DbusNotifier notifier{buses, QApplication::applicationName(), QApplication::desktopFileName()};
     ElapsedClock monotonicClock;
     ThreadWorker worker;
     Services services{dialogs,  desktop,  child,          fileCalls,   clock,
                       cursor,   events,   programExit,    styleSheets, sleepInhibitor,
                       launcher, notifier, monotonicClock, worker};
 
-    // The settings file is read and written on a thread of its own: on a mount that stops
-    // answering it holds the window a moment, not for good.
+    // The services that show things over or for the window.
+    void attach(MainWindow& window)
+    {
+        dialogs.setOwner(&window);
+        notifier.setOnActivated([&window] {
+            window.showNormal();
+            window.raise();
+            window.activateWindow();
+        });
+        styleSheets.setWindow(&window);
+        cursor.setWindow(&window);
+    }
+};
+
+// Qt sees only its own options: a file named "-reverse" after "--" stays a file.
+std::vector<char*> QtArguments(char* argv[], const CommandLine& commandLine)
+{
+    std::vector<char*> qtArgv{argv[0]};
+    for (const int i : commandLine.qtOptions)
+        qtArgv.push_back(argv[i + 1]);
+    qtArgv.push_back(nullptr);
+    return qtArgv;
+}
+
+void NameApplication()
+{
+    QApplication::setOrganizationName(QLatin1String(MakerName));
+    QApplication::setApplicationName(QLatin1String(ProgramName));
+    QApplication::setDesktopFileName(QStringLiteral("quorvane"));
+    const QIcon icon = applicationIcon();
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+}
+
+// The settings file is read and written on a thread of its own: on a mount that stops
+// answering it holds the window a moment, not for good.
+std::unique_ptr<BoundedSettings> OpenSettings()
+{
     auto store = std::make_unique<SettingsStore>();
     const QString settingsFile = store->fileName();
-    BoundedSettings settings(std::move(store), settingsFile);
-    programExit.setBeforeEnd([&settings] { settings.finish(SettingsEndWaitMs); });
-    Form1 form(services, settings, QCoreApplication::applicationDirPath());
-    // A signal, or losing the display, ends the program as closing the window does. When the
-    // window's thread is stuck, the signal's own thread kills the converter and removes its
-    // temporary file; this must not wait for the window's thread.
-    const auto endFromAnyThread = [&child, &form] {
-        child.killFromAnyThread();
-        form.conversion().removeTemporaryNow();
-    };
-    EndSignals endSignals(
-        [&form, &settings] {
-            form.conversion().endNow();
-            settings.finish(SettingsEndWaitMs);
-        },
-        endFromAnyThread);
-    DisplayLossWatch displayLoss(endFromAnyThread);
-    MainWindow window(form);
-    dialogs.setOwner(&window);
-    notifier.setOnActivated([&window] {
-        window.showNormal();
-        window.raise();
-        window.activateWindow();
-    });
-    styleSheets.setWindow(&window);
-    cursor.setWindow(&window);
+    return std::make_unique<BoundedSettings>(std::move(store), settingsFile);
+}
 
-    // The window is built hidden and centred, so a report from the load sits where the
-    // window will appear; the load fills it before it is shown.
+// A signal, or losing the display, ends the program as closing the window does. When the
+// window's thread is stuck, the signal's own thread kills the converter and removes its
+// temporary file; this must not wait for the window's thread.
+struct ProgramEnds {
+    ProgramEnds(PosixChildProcess& child, Form1& form, BoundedSettings& settings)
+        : fromAnyThread([&child, &form] {
+              child.killFromAnyThread();
+              form.conversion().removeTemporaryNow();
+          }),
+          endSignals(
+              [&form, &settings] {
+                  form.conversion().endNow();
+                  settings.finish(SettingsEndWaitMs);
+              },
+              fromAnyThread),
+          displayLoss(fromAnyThread)
+    {
+    }
+
+    std::function<void()> fromAnyThread;
+    EndSignals endSignals;
+    DisplayLossWatch displayLoss;
+};
+
+// The window is built hidden and centred, so a report from the load sits where the window
+// will appear.
+void Centre(QWidget& window)
+{
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
+}
+
+// --help and a wrong option, read again under the user's catalogue, which needs an application
+// object of its own.
+int AnswerCommandLine(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    InstallTranslations(core);
+    return PrintCommandLineAnswer(ParseCommandLine(ProgramArguments(argc, argv)));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Read before the application object, so --help, --version and a wrong option need no
+    // display.
+    const CommandLine commandLine = ParseCommandLine(ProgramArguments(argc, argv));
+    if (commandLine.action != CommandLine::Action::Run)
+        return AnswerCommandLine(argc, argv);
+
+    // Before anything reads the environment or starts a thread.
+    SetHomeFromPasswordDatabase();
+    std::vector<char*> qtArgv = QtArguments(argv, commandLine);
+    int qtArgc = int(qtArgv.size()) - 1;
+    QApplication app(qtArgc, qtArgv.data());
+    InstallTranslations(app);
+    NameApplication();
+    ProgramServices platform;
+
+    const std::unique_ptr<BoundedSettings> settings = OpenSettings();
+    platform.programExit.setBeforeEnd([&settings] { settings->finish(SettingsEndWaitMs); });
+    Form1 form(platform.services, *settings, QCoreApplication::applicationDirPath());
+    const ProgramEnds ends(platform.child, form, *settings);
+    MainWindow window(form);
+    platform.attach(window);
+    Centre(window);
+    // The load fills the window before it is shown.
     form.Form_Load();
     window.show();
     // The window first: what the command line names is queued once the window is up, as a

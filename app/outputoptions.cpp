@@ -1,7 +1,7 @@
 #include "app/outputoptions.h"
 
 #include "app/formstate.h"
-#include "platform/folderpicker.h"
+#include "platform/dialogs.h"
 #include "platform/guardedroutine.h"
 #include "platform/settings.h"
 #include "platform/settingsnotsaved.h"
@@ -51,8 +51,8 @@ void OutputOptions::chooseOutputFolder()
     GuardedRoutine routine(dialogs_, QLatin1String(Location));
     QString folder;
     routine.step(PickOutputFolder, [&] {
-        folder = PickFolder(dialogs_, QCoreApplication::translate("FolderPicker", PickFolderPrompt),
-                            settings_.text(Setting::LastOutputFolder));
+        folder = dialogs_.pickFolder(QCoreApplication::translate("FolderPicker", PickFolderPrompt),
+                                     settings_.text(Setting::LastOutputFolder));
     });
     if (folder.isEmpty())
         return;

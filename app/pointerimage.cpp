@@ -1,7 +1,7 @@
 #include "app/pointerimage.h"
 
 #include "platform/apperror.h"
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

@@ -2,8 +2,8 @@
 
 #include "app/formstate.h"
 #include "platform/apperror.h"
-#include "platform/filesystem.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/filesystem.h"
 #include "platform/stylesheethost.h"
 
 #include <QCoreApplication>

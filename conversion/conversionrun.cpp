@@ -9,9 +9,9 @@
 #include "platform/childprocess.h"
 #include "platform/dialogs.h"
 #include "platform/filecalls.h"
-#include "platform/outputfolder.h"
 #include "platform/pathhelpers.h"
-#include "platform/workfolder.h"
+#include "platform/posix/outputfolder.h"
+#include "platform/posix/workfolder.h"
 
 #include <QCoreApplication>
 

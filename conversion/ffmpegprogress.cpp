@@ -67,19 +67,6 @@ std::optional<qint64> FfmpegProgress::parseTimestamp(QByteArrayView text)
     return ms;
 }
 
-void FfmpegProgress::feed(QByteArrayView bytes)
-{
-    for (char c : bytes) {
-        if (c == '\r' || c == '\n') {
-            if (!partial_.isEmpty())
-                feedLine(partial_);
-            partial_.clear();
-        } else if (partial_.size() < MaxLineBytes) {
-            partial_.append(c);
-        }
-    }
-}
-
 void FfmpegProgress::feedLine(QByteArrayView line)
 {
     // Only the start of a line says what it is: file names and metadata may hold anything.

@@ -14,9 +14,7 @@ class FfmpegProgress
     // Longer lines are cut: the fields read here sit at their start.
     static constexpr int MaxLineBytes = 4096;
 
-    // Pieces of the stream as they arrive; '\r' and '\n' end a line.
-    void feed(QByteArrayView bytes);
-    // One whole line.
+    // One whole line ('\r' and '\n' end one).
     void feedLine(QByteArrayView line);
     // The done share of the input, 0..1, never going back; empty while unknown.
     std::optional<double> fraction() const;
@@ -31,5 +29,4 @@ class FfmpegProgress
     std::optional<qint64> durationMs_;
     bool inputRead_ = false; // the outputs' part began: a later "Duration:" is not the input's
     qint64 doneMs_ = 0;
-    QByteArray partial_;
 };

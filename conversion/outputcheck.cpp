@@ -1,6 +1,6 @@
 #include "conversion/outputcheck.h"
 
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 
 bool IsSameFile(const QString& inputPath, const QString& outputPath)
 {

@@ -1,9 +1,9 @@
 #include "conversion/outputsteps.h"
 
 #include "conversion/outputcheck.h"
-#include "platform/outputfolder.h"
 #include "platform/pathhelpers.h"
-#include "platform/workfolder.h"
+#include "platform/posix/outputfolder.h"
+#include "platform/posix/workfolder.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include "conversion/failurereason.h"
 #include "conversion/queuedinputs.h"
 #include "platform/childprocess.h"
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 
 #include <QString>
 #include <QStringList>

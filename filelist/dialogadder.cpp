@@ -22,7 +22,8 @@ void DialogAdder::addPickedFiles()
     GuardedRoutine routine(dialogs_, Location);
     // Made afresh at every press, so nothing of the last choice carries over.
     const Dialogs::OpenFilesSetup setup{QCoreApplication::translate("DialogAdder", Title),
-                                        QCoreApplication::translate("DialogAdder", Filter)};
+                                        QCoreApplication::translate("DialogAdder", FilterName),
+                                        {QLatin1String(FilterPattern)}};
     QStringList paths;
     routine.step(ShowDialog, [&] { paths = dialogs_.openFiles(setup); });
     for (const QString& path : std::as_const(paths))

@@ -11,8 +11,8 @@ class DialogAdder
   public:
     static constexpr const char* Title = QT_TRANSLATE_NOOP(
         "DialogAdder", "Add File(s) - Hold Ctrl or Shift to select multiple files");
-    static constexpr const char* Filter =
-        QT_TRANSLATE_NOOP("DialogAdder", "FLV Files (*.flv)|*.flv|");
+    static constexpr const char* FilterName = QT_TRANSLATE_NOOP("DialogAdder", "FLV Files");
+    static constexpr const char* FilterPattern = "*.flv";
 
     DialogAdder(Dialogs& dialogs, InputQueue& queue) : dialogs_(dialogs), queue_(queue) {}
     // Queues every picked file, in the dialog's order; nothing on cancel.

@@ -4,7 +4,7 @@
 #include "filelist/folderwalk.h"
 #include "filelist/walkoutput.h"
 #include "filelist/walkrunner.h"
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 
 #include <exception>
 

@@ -13,9 +13,6 @@ class DropAdder
   public:
     explicit DropAdder(WalkRunner& walks) : walks_(walks) {}
 
-    // Whether a drop would be accepted: only data that carries local files.
-    bool acceptsDrop(bool hasLocalFiles) const { return hasLocalFiles; }
-
     // Queues the dropped paths in the order the drop delivers them: a folder as every file
     // below it, a file exactly as delivered. A path that is gone is skipped; nothing here
     // reports an error or ends the program. The paths are looked at on the worker, after this

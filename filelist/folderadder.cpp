@@ -5,7 +5,6 @@
 #include "filelist/folderwalk.h"
 #include "filelist/walkrunner.h"
 #include "platform/dialogs.h"
-#include "platform/folderpicker.h"
 #include "platform/guardedroutine.h"
 #include "platform/settings.h"
 
@@ -48,8 +47,8 @@ void FolderAdder::addFolderTree()
     guard.step(SaveExtension, [&] { settings_.save(Setting::Extension, extension); });
     QString chosen;
     guard.step(PickTheFolder, [&] {
-        chosen = PickFolder(dialogs_, QCoreApplication::translate("FolderPicker", PickFolderPrompt),
-                            settings_.text(Setting::LastFolder));
+        chosen = dialogs_.pickFolder(QCoreApplication::translate("FolderPicker", PickFolderPrompt),
+                                     settings_.text(Setting::LastFolder));
     });
     if (chosen.isEmpty())
         return;

@@ -2,8 +2,8 @@
 
 #include "filelist/namerules.h"
 #include "filelist/wildcard.h"
-#include "platform/filesystem.h"
-#include "platform/folderlisting.h"
+#include "platform/posix/filesystem.h"
+#include "platform/posix/folderlisting.h"
 
 QStringList ListFolderFiles(const QString& folder, const QString& pattern)
 {

@@ -40,7 +40,7 @@ void QueueFolderFiles(const QStringList& walkList, const QString& pattern, WalkO
             // ListFolderFiles has just found it an existing file.
             const QString path = JoinPath(folder, name);
             if (!IsLeftOutHiddenFile(path))
-                out.addPath(FixDoubleBackslashes(path));
+                out.addPath(HalveDoubledSeparators(path));
         }
     }
 }

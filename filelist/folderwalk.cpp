@@ -3,9 +3,9 @@
 #include "filelist/namerules.h"
 #include "filelist/walkoutput.h"
 #include "platform/apperror.h"
-#include "platform/folderlisting.h"
 #include "platform/pathcodec.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/folderlisting.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/filesystem.h"
-#include "platform/folderlisting.h"
+#include "platform/posix/filesystem.h"
+#include "platform/posix/folderlisting.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,9 +7,9 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
-#include "platform/filesystem.h"
 #include "platform/guardedroutine.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/filesystem.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-// FileNameOfPath, FolderOfPath and FixDoubleBackslashes in both path styles.
+// FileNameOfPath, FolderOfPath and HalveDoubledSeparators in both path styles.
 //
 // Rules:
 // - the folder part and the name part put together give the path back; the name holds no
 //   separator, the folder part is empty or ends with one;
-// - FixDoubleBackslashes works in one pass: a leading run of separators becomes the style's
+// - HalveDoubledSeparators works in one pass: a leading run of separators becomes the style's
 //   root prefix ("/" or "\\"); every other run of n separators becomes ceil(n/2) of them, so
 //   two become one and three become two (one pass); nothing else changes;
 // - hence a doubled separator is left (beyond the "\\" prefix) only where the input held a
@@ -88,7 +88,7 @@ void check(const QString& path, PathStyle style)
     FUZZ_CHECK(!name.contains(sep), path, name);
     FUZZ_CHECK(folder.isEmpty() || folder.endsWith(sep), path, folder);
 
-    const QString fixed = FixDoubleBackslashes(path, style);
+    const QString fixed = HalveDoubledSeparators(path, style);
     FUZZ_CHECK(fixed == byRuns(path, style), path, fixed);
     FUZZ_CHECK(withoutSeparators(fixed, sep) == withoutSeparators(path, sep), path, fixed);
     if (!hasRun(body(path, sep), sep, 3))

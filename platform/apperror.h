@@ -29,7 +29,6 @@ class AppError : public std::exception
     static constexpr int PathNotFound = 76;
     static constexpr int InvalidFileFormat = 321;
     static constexpr int InvalidPicture = 481;
-    static constexpr int DialogBufferTooSmall = 20476;
     static constexpr int ErrnoBase = 1000;
 
     // An error from a failed POSIX call, mapped to the numbers above where they apply.

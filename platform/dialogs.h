@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+// The prompt both folder commands show.
+inline constexpr const char* PickFolderPrompt =
+    QT_TRANSLATE_NOOP("FolderPicker", "Please select folder:");
+
 // Modal dialogs of the window: message box, input box, Open dialog, folder chooser.
 class Dialogs
 {
@@ -13,7 +17,9 @@ class Dialogs
 
     struct OpenFilesSetup {
         QString title;
-        QString filter; // "description|pattern|" pairs
+        // The file type the dialog offers ("FLV Files") and its name patterns ("*.flv").
+        QString filterName;
+        QStringList patterns;
     };
 
     virtual ~Dialogs() = default;
@@ -29,7 +35,9 @@ class Dialogs
     // Returns the full paths of the picked files, none on cancel.
     virtual QStringList openFiles(const OpenFilesSetup& setup) = 0;
 
-    // Returns the chosen folder without a trailing separator (except the root), or the
-    // empty text on cancel.
+    // Lets the user choose one existing folder in the modal folder chooser, which opens with
+    // startFolder selected (the chooser's default when it is empty or missing). Returns the
+    // folder without a trailing separator (the root keeps its "/"), or the empty text when
+    // the user cancels. Errors are the caller's to report.
     virtual QString pickFolder(const QString& prompt, const QString& startFolder) = 0;
 };

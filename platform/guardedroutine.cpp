@@ -21,8 +21,6 @@ GuardedRoutine::GuardedRoutine(Reporter reporter, QString location)
 
 bool GuardedRoutine::step(int line, const std::function<void()>& body)
 {
-    if (stopped_)
-        return false;
     line_ = line;
     try {
         body();
@@ -40,16 +38,9 @@ bool GuardedRoutine::step(int line, const std::function<void()>& body)
 
 bool GuardedRoutine::test(int line, const std::function<bool()>& condition)
 {
-    if (stopped_)
-        return false;
     bool answer = true;
     step(line, [&] { answer = condition(); });
-    return !stopped_ && answer;
-}
-
-void GuardedRoutine::handleFirst(int number, std::function<void(const AppError&)> handler)
-{
-    handlers_[number] = std::move(handler);
+    return answer;
 }
 
 void GuardedRoutine::report(int line, const QString& description)
@@ -59,11 +50,5 @@ void GuardedRoutine::report(int line, const QString& description)
 
 void GuardedRoutine::fail(const AppError& error)
 {
-    const auto it = handlers_.find(error.number());
-    if (it != handlers_.end()) {
-        stopped_ = true;
-        it->second(error);
-        return;
-    }
     report(line_, error.description());
 }

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 
 // Runs a routine's numbered steps. A step that fails is reported with the routine's
 // location and the step's line number, and the routine goes on with the next step.
@@ -25,20 +24,12 @@ class GuardedRoutine
     // For steps that run away from the window's thread: the reports go to `reporter`.
     GuardedRoutine(Reporter reporter, QString location);
 
-    // Runs body as step `line`. Returns true when it finished without an error. Once the
-    // routine is stopped, steps no longer run.
+    // Runs body as step `line`. Returns true when it finished without an error.
     bool step(int line, const std::function<void()>& body);
 
     // A conditional step: the test's answer, or true when the test itself failed (a failing
-    // test counts as passed, so the step's body runs). False once the routine is stopped.
+    // test counts as passed, so the step's body runs).
     bool test(int line, const std::function<bool()>& condition);
-
-    // Lets the routine word one error number in its own words first: the handler runs
-    // instead of the report, and the routine is marked stopped: later steps do not run.
-    void handleFirst(int number, std::function<void(const AppError&)> handler);
-
-    // True once a handleFirst handler has run; the routine should end.
-    bool stopped() const { return stopped_; }
 
     // Reports an error that happened at `line` (for routines that catch on their own).
     void report(int line, const QString& description);
@@ -49,6 +40,4 @@ class GuardedRoutine
     Reporter reporter_;
     QString location_;
     int line_ = 0;
-    bool stopped_ = false;
-    std::map<int, std::function<void(const AppError&)>> handlers_;
 };

@@ -59,7 +59,7 @@ QString halvePairs(QStringView text, QChar sep)
 
 } // namespace
 
-QString FixDoubleBackslashes(const QString& path, PathStyle style)
+QString HalveDoubledSeparators(const QString& path, PathStyle style)
 {
     const QChar sep = separatorOf(style);
     // Nearly every path has no doubled separator and comes back as it is, without a copy. (In

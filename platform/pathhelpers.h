@@ -23,4 +23,4 @@ QString WithoutTrailingSeparators(const QString& path, PathStyle style = NativeP
 QString JoinPath(const QString& folder, const QString& name);
 // Pairs of separators become one, in one left-to-right pass; a leading run of separators
 // becomes the style's root prefix.
-QString FixDoubleBackslashes(const QString& path, PathStyle style = NativePathStyle);
+QString HalveDoubledSeparators(const QString& path, PathStyle style = NativePathStyle);

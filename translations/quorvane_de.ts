@@ -112,7 +112,11 @@ Rückgabewert: 0, wenn das Fenster geschlossen wurde, und nach --help oder
     </message>
     <message>
         <source>FLV Files (*.flv)|*.flv|</source>
-        <translation>FLV-Dateien (*.flv)|*.flv|</translation>
+        <translation type="vanished">FLV-Dateien (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV Files</source>
+        <translation>FLV-Dateien</translation>
     </message>
 </context>
 <context>
@@ -256,7 +260,7 @@ Rückgabewert: 0, wenn das Fenster geschlossen wurde, und nach --help oder
     <name>FileView</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="vanished">Dateien hierher ziehen und ablegen. Doppelklick auf einen Eintrag entfernt ihn. Die Linie | nach rechts aus dem Fenster ziehen, um die vollständigen Namen zu sehen.</translation>
+        <translation>Dateien hierher ziehen und ablegen. Doppelklick auf einen Eintrag entfernt ihn. Die Linie | nach rechts aus dem Fenster ziehen, um die vollständigen Namen zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -358,7 +362,7 @@ Rückgabewert: 0, wenn das Fenster geschlossen wurde, und nach --help oder
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
-        <translation type="vanished">Konvertierung läuft. Zum Anhalten Esc drücken.</translation>
+        <translation>Konvertierung läuft. Zum Anhalten Esc drücken.</translation>
     </message>
 </context>
 <context>
@@ -452,11 +456,11 @@ Rückgabewert: 0, wenn das Fenster geschlossen wurde, und nach --help oder
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Minimieren</translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -112,7 +112,11 @@ Estado de salida: 0 al cerrar la ventana y tras --help o --version;
     </message>
     <message>
         <source>FLV Files (*.flv)|*.flv|</source>
-        <translation>Archivos FLV (*.flv)|*.flv|</translation>
+        <translation type="vanished">Archivos FLV (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV Files</source>
+        <translation>Archivos FLV</translation>
     </message>
 </context>
 <context>
@@ -256,7 +260,7 @@ Archivos convertidos: %1 de %n.</numerusform>
     <name>FileView</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="vanished">Arrastre y suelte archivos aquí. Haga doble clic en un elemento para quitarlo. Mueva la línea | hacia la derecha, fuera de la ventana, para ver los nombres completos.</translation>
+        <translation>Arrastre y suelte archivos aquí. Haga doble clic en un elemento para quitarlo. Mueva la línea | hacia la derecha, fuera de la ventana, para ver los nombres completos.</translation>
     </message>
 </context>
 <context>
@@ -358,7 +362,7 @@ Archivos convertidos: %1 de %n.</numerusform>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
-        <translation type="vanished">Convirtiendo. Pulse Esc para detener.</translation>
+        <translation>Convirtiendo. Pulse Esc para detener.</translation>
     </message>
 </context>
 <context>
@@ -452,11 +456,11 @@ Archivos convertidos: %1 de %n.</numerusform>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Minimizar</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

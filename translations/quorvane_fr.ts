@@ -112,7 +112,11 @@ Code de sortie&#xa0;: 0 quand la fenêtre est fermée et après --help ou --vers
     </message>
     <message>
         <source>FLV Files (*.flv)|*.flv|</source>
-        <translation>Fichiers FLV (*.flv)|*.flv|</translation>
+        <translation type="vanished">Fichiers FLV (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV Files</source>
+        <translation>Fichiers FLV</translation>
     </message>
 </context>
 <context>
@@ -196,7 +200,7 @@ Code de sortie&#xa0;: 0 quand la fenêtre est fermée et après --help ou --vers
     <message>
         <source> could not be removed: </source>
         <comment>folder</comment>
-        <translation> n&apos;a pas pu être supprimé : </translation>
+        <translation> n&apos;a pas pu être supprimé&#xa0;: </translation>
     </message>
     <message>
         <source>the temporary folder </source>
@@ -256,7 +260,7 @@ Fichiers convertis&#xa0;: %1 sur %n.</numerusform>
     <name>FileView</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="vanished">Glissez-déposez des fichiers ici. Double-cliquez sur un élément pour le retirer. Déplacez la ligne | vers la droite, hors de la fenêtre, pour voir les noms complets.</translation>
+        <translation>Glissez-déposez des fichiers ici. Double-cliquez sur un élément pour le retirer. Déplacez la ligne | vers la droite, hors de la fenêtre, pour voir les noms complets.</translation>
     </message>
 </context>
 <context>
@@ -358,7 +362,7 @@ Fichiers convertis&#xa0;: %1 sur %n.</numerusform>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
-        <translation type="vanished">Conversion en cours. Appuyez sur Échap pour arrêter.</translation>
+        <translation>Conversion en cours. Appuyez sur Échap pour arrêter.</translation>
     </message>
 </context>
 <context>
@@ -452,11 +456,11 @@ Fichiers convertis&#xa0;: %1 sur %n.</numerusform>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Réduire</translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

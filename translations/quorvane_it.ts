@@ -112,7 +112,11 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
     </message>
     <message>
         <source>FLV Files (*.flv)|*.flv|</source>
-        <translation>File FLV (*.flv)|*.flv|</translation>
+        <translation type="vanished">File FLV (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV Files</source>
+        <translation>File FLV</translation>
     </message>
 </context>
 <context>
@@ -256,7 +260,7 @@ File convertiti: %1 di %n.</numerusform>
     <name>FileView</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="vanished">Trascina e rilascia qui i file. Fai doppio clic su un elemento per rimuoverlo. Sposta la linea | verso destra, fuori dalla finestra, per vedere i nomi completi.</translation>
+        <translation>Trascina e rilascia qui i file. Fai doppio clic su un elemento per rimuoverlo. Sposta la linea | verso destra, fuori dalla finestra, per vedere i nomi completi.</translation>
     </message>
 </context>
 <context>
@@ -358,7 +362,7 @@ File convertiti: %1 di %n.</numerusform>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
-        <translation type="vanished">Conversione in corso. Premi Esc per fermare.</translation>
+        <translation>Conversione in corso. Premi Esc per fermare.</translation>
     </message>
 </context>
 <context>
@@ -452,11 +456,11 @@ File convertiti: %1 di %n.</numerusform>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Minimizza</translation>
+        <translation>Minimizza</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

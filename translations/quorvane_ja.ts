@@ -109,7 +109,11 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
     </message>
     <message>
         <source>FLV Files (*.flv)|*.flv|</source>
-        <translation>FLV ファイル (*.flv)|*.flv|</translation>
+        <translation type="vanished">FLV ファイル (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV Files</source>
+        <translation>FLV ファイル</translation>
     </message>
 </context>
 <context>
@@ -249,7 +253,7 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
     <name>FileView</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="vanished">ここにファイルをドラッグ＆ドロップします。項目をダブルクリックすると削除します。| 線を右へウィンドウの外まで動かすと完全な名前が表示されます。</translation>
+        <translation>ここにファイルをドラッグ＆ドロップします。項目をダブルクリックすると削除します。| 線を右へウィンドウの外まで動かすと完全な名前が表示されます。</translation>
     </message>
 </context>
 <context>
@@ -351,7 +355,7 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
-        <translation type="vanished">変換中です。Esc キーを押すと停止します。</translation>
+        <translation>変換中です。Esc キーを押すと停止します。</translation>
     </message>
 </context>
 <context>
@@ -445,11 +449,11 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">最小化</translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

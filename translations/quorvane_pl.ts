@@ -115,7 +115,11 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
     </message>
     <message>
         <source>FLV Files (*.flv)|*.flv|</source>
-        <translation>Pliki FLV (*.flv)|*.flv|</translation>
+        <translation type="vanished">Pliki FLV (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV Files</source>
+        <translation>Pliki FLV</translation>
     </message>
 </context>
 <context>
@@ -263,7 +267,7 @@ Przekonwertowano %1 z %n plików.</numerusform>
     <name>FileView</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="vanished">Przeciągnij i upuść pliki tutaj. Kliknij dwukrotnie element, aby go usunąć. Przesuń linię | w prawo, poza okno, aby zobaczyć pełne nazwy.</translation>
+        <translation>Przeciągnij i upuść pliki tutaj. Kliknij dwukrotnie element, aby go usunąć. Przesuń linię | w prawo, poza okno, aby zobaczyć pełne nazwy.</translation>
     </message>
 </context>
 <context>
@@ -365,7 +369,7 @@ Przekonwertowano %1 z %n plików.</numerusform>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
-        <translation type="vanished">Trwa konwersja. Naciśnij Esc, aby zatrzymać.</translation>
+        <translation>Trwa konwersja. Naciśnij Esc, aby zatrzymać.</translation>
     </message>
 </context>
 <context>
@@ -459,11 +463,11 @@ Przekonwertowano %1 z %n plików.</numerusform>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Zminimalizuj</translation>
+        <translation>Zminimalizuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

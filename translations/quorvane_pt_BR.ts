@@ -112,7 +112,11 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
     </message>
     <message>
         <source>FLV Files (*.flv)|*.flv|</source>
-        <translation>Arquivos FLV (*.flv)|*.flv|</translation>
+        <translation type="vanished">Arquivos FLV (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV Files</source>
+        <translation>Arquivos FLV</translation>
     </message>
 </context>
 <context>
@@ -256,7 +260,7 @@ Arquivos convertidos: %1 de %n.</numerusform>
     <name>FileView</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="vanished">Arraste e solte arquivos aqui. Clique duas vezes em um item para removê-lo. Mova a linha | para a direita, para fora da janela, para ver os nomes completos.</translation>
+        <translation>Arraste e solte arquivos aqui. Clique duas vezes em um item para removê-lo. Mova a linha | para a direita, para fora da janela, para ver os nomes completos.</translation>
     </message>
 </context>
 <context>
@@ -358,7 +362,7 @@ Arquivos convertidos: %1 de %n.</numerusform>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
-        <translation type="vanished">Convertendo. Pressione Esc para parar.</translation>
+        <translation>Convertendo. Pressione Esc para parar.</translation>
     </message>
 </context>
 <context>
@@ -452,11 +456,11 @@ Arquivos convertidos: %1 de %n.</numerusform>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Minimizar</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

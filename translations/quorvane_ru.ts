@@ -115,7 +115,11 @@ Exit status: 0 when the window is closed and after --help or --version;
     </message>
     <message>
         <source>FLV Files (*.flv)|*.flv|</source>
-        <translation>Файлы FLV (*.flv)|*.flv|</translation>
+        <translation type="vanished">Файлы FLV (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV Files</source>
+        <translation>Файлы FLV</translation>
     </message>
 </context>
 <context>
@@ -263,7 +267,7 @@ Exit status: 0 when the window is closed and after --help or --version;
     <name>FileView</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="vanished">Перетащите файлы сюда. Дважды щёлкните элемент, чтобы удалить его. Сдвиньте линию | вправо за край окна, чтобы увидеть полные имена.</translation>
+        <translation>Перетащите файлы сюда. Дважды щёлкните элемент, чтобы удалить его. Сдвиньте линию | вправо за край окна, чтобы увидеть полные имена.</translation>
     </message>
 </context>
 <context>
@@ -365,7 +369,7 @@ Exit status: 0 when the window is closed and after --help or --version;
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
-        <translation type="vanished">Идёт преобразование. Нажмите Esc, чтобы остановить.</translation>
+        <translation>Идёт преобразование. Нажмите Esc, чтобы остановить.</translation>
     </message>
 </context>
 <context>
@@ -459,11 +463,11 @@ Exit status: 0 when the window is closed and after --help or --version;
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Свернуть</translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>

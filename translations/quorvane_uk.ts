@@ -115,7 +115,11 @@ Exit status: 0 when the window is closed and after --help or --version;
     </message>
     <message>
         <source>FLV Files (*.flv)|*.flv|</source>
-        <translation>Файли FLV (*.flv)|*.flv|</translation>
+        <translation type="vanished">Файли FLV (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV Files</source>
+        <translation>Файли FLV</translation>
     </message>
 </context>
 <context>
@@ -263,7 +267,7 @@ Exit status: 0 when the window is closed and after --help or --version;
     <name>FileView</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="vanished">Перетягніть файли сюди. Двічі клацніть елемент, щоб вилучити його. Пересуньте лінію | праворуч за межі вікна, щоб побачити повні назви.</translation>
+        <translation>Перетягніть файли сюди. Двічі клацніть елемент, щоб вилучити його. Пересуньте лінію | праворуч за межі вікна, щоб побачити повні назви.</translation>
     </message>
 </context>
 <context>
@@ -365,7 +369,7 @@ Exit status: 0 when the window is closed and after --help or --version;
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
-        <translation type="vanished">Триває перетворення. Натисніть Esc, щоб зупинити.</translation>
+        <translation>Триває перетворення. Натисніть Esc, щоб зупинити.</translation>
     </message>
 </context>
 <context>
@@ -459,11 +463,11 @@ Exit status: 0 when the window is closed and after --help or --version;
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Згорнути</translation>
+        <translation>Згорнути</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Закрити</translation>
+        <translation>Закрити</translation>
     </message>
 </context>
 </TS>

@@ -108,7 +108,11 @@ Exit status: 0 when the window is closed and after --help or --version;
     </message>
     <message>
         <source>FLV Files (*.flv)|*.flv|</source>
-        <translation>FLV 文件 (*.flv)|*.flv|</translation>
+        <translation type="vanished">FLV 文件 (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV Files</source>
+        <translation>FLV 文件</translation>
     </message>
 </context>
 <context>
@@ -248,7 +252,7 @@ Exit status: 0 when the window is closed and after --help or --version;
     <name>FileView</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation type="vanished">将文件拖放到此处。双击项目可将其移除。将 | 线向右拖出窗口即可显示完整名称。</translation>
+        <translation>将文件拖放到此处。双击项目可将其移除。将 | 线向右拖出窗口即可显示完整名称。</translation>
     </message>
 </context>
 <context>
@@ -350,7 +354,7 @@ Exit status: 0 when the window is closed and after --help or --version;
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
-        <translation type="vanished">正在转换。按 Esc 键停止。</translation>
+        <translation>正在转换。按 Esc 键停止。</translation>
     </message>
 </context>
 <context>
@@ -444,11 +448,11 @@ Exit status: 0 when the window is closed and after --help or --version;
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">最小化</translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,6 @@
 
 #include "app/droppedpaths.h"
 #include "app/form1.h"
-#include "app/twips.h"
 #include "app/widgets/pointerimages.h"
 #include "app/widgets/tooltipplacement.h"
 #include "app/widgets/windowfont.h"
@@ -77,8 +76,8 @@ void FileView::setUpView()
     viewport()->setMouseTracking(true);
 
     setFont(WindowFont());
-    setToolTip(QLatin1String(ToolTipText));
-    header()->setToolTip(QLatin1String(ToolTipText));
+    setToolTip(tr(ToolTipText));
+    header()->setToolTip(tr(ToolTipText));
     header()->viewport()->installEventFilter(this);
 
     // The divider at the header's right end may be dragged past the list's edge to read long
@@ -101,9 +100,9 @@ int FileView::rowAt(const QPoint& viewportPos) const
 
 void FileView::applyColumn()
 {
-    const int twips = form_.list().columnWidthTwips();
-    if (twips > 0)
-        header()->resizeSection(0, PixelsOfTwips(twips));
+    const int width = form_.list().columnWidth();
+    if (width > 0)
+        header()->resizeSection(0, width);
 }
 
 void FileView::showSelected(int row)

@@ -12,8 +12,9 @@ class FileView : public QTreeView
     Q_OBJECT
   public:
     static constexpr const char* ToolTipText =
-        "Drag and drop files here. Double-click item to remove it. Move | line to right and "
-        "out of window to reveal full names.";
+        QT_TRANSLATE_NOOP("FileView", "Drag and drop files here. Double-click item to remove it. "
+                                      "Move | line to right and out of window to reveal full "
+                                      "names.");
 
     explicit FileView(Form1& form, QWidget* parent = nullptr);
 

@@ -105,99 +105,103 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     syncCaption();
     syncPointer();
     syncOptions();
-    syncFrame2();
-    syncText1();
+    syncOutputFolderBox();
+    syncOutputFolder();
     syncProgress();
     fitCaptions();
     focusMark_ = new FocusMark(this);
     applyColours();
     // Where the focus is when the window first becomes active.
-    listView1_->setFocus();
+    fileList_->setFocus();
 }
 
-void MainWindow::placeControls()
+template <typename T> QList<T*> MainWindow::controlsOf(ControlKind kind) const
 {
-    for (const ControlPlace& place : ControlPlaces) {
-        auto* widget = findChild<QWidget*>(QLatin1String(place.name));
-        widget->setGeometry(PixelsOfTwips(place.left), PixelsOfTwips(place.top),
-                            PixelsOfTwips(place.width), PixelsOfTwips(place.height));
+    QList<T*> controls;
+    for (const ControlPlace& place : ControlPlaces)
+        if (place.kind == kind)
+            controls.append(findChild<T*>(QLatin1String(place.name)));
+    return controls;
+}
+
+QWidget* MainWindow::makeControl(const ControlPlace& place, QWidget* parent)
+{
+    const QString caption = place.caption ? tr(place.caption) : QString();
+    switch (place.kind) {
+    case ControlKind::List: {
+        auto* list = new FileView(form_, parent);
+        list->setAccessibleName(QCoreApplication::translate("ListModel", ListModel::ColumnTitle));
+        list->setAccessibleDescription(tr(FileView::ToolTipText));
+        cues_.insert(list->viewport(), CueElement::List);
+        cues_.insert(list, CueElement::List);
+        return list;
     }
-}
-
-QPushButton* MainWindow::button(QWidget* parent, const char* name, const QString& caption)
-{
-    QFont buttonFont = font();
-    buttonFont.setPointSizeF(11.25);
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(buttonFont);
-    b->setAutoDefault(false);
-    cues_.insert(b, CueElement::Button);
-    return b;
-}
-
-QGroupBox* MainWindow::frame(QWidget* parent, const char* name, const QString& title)
-{
-    auto* f = new QGroupBox(title, parent);
-    f->setObjectName(QLatin1String(name));
-    f->setStyle(frameStyle_.get());
-    cues_.insert(f, CueElement::Frame);
-    return f;
-}
-
-QRadioButton* MainWindow::option(QWidget* parent, const char* name, const QString& caption,
-                                 std::optional<CueElement> cue)
-{
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(QLatin1String(name));
-    cues_.insert(o, cue);
-    return o;
+    case ControlKind::Progress: {
+        auto* bar = new TextProgressBar(parent);
+        cues_.insert(bar, std::nullopt);
+        return bar;
+    }
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(caption, parent);
+        frame->setStyle(frameStyle_.get());
+        cues_.insert(frame, CueElement::Frame);
+        return frame;
+    }
+    case ControlKind::Button: {
+        QFont buttonFont = font();
+        buttonFont.setPointSizeF(11.25);
+        auto* button = new QPushButton(caption, parent);
+        button->setFont(buttonFont);
+        button->setAutoDefault(false);
+        cues_.insert(button, CueElement::Button);
+        return button;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(parent);
+        cues_.insert(box, CueElement::TextBox);
+        return box;
+    }
+    case ControlKind::Option:
+    case ControlKind::FormatOption: {
+        auto* option = new QRadioButton(caption, parent);
+        cues_.insert(option, place.kind == ControlKind::Option
+                                 ? std::optional<CueElement>(CueElement::Option)
+                                 : std::nullopt);
+        return option;
+    }
+    }
+    return nullptr;
 }
 
 void MainWindow::buildControls()
 {
     cues_.insert(this, CueElement::Background);
-
-    listView1_ = new FileView(form_, this);
-    listView1_->setObjectName(QStringLiteral("ListView1"));
-    listView1_->setAccessibleName(QLatin1String(ListModel::ColumnTitle));
-    listView1_->setAccessibleDescription(QLatin1String(FileView::ToolTipText));
-    cues_.insert(listView1_, CueElement::List);
-    cues_.insert(listView1_->viewport(), CueElement::List);
-
-    progressBar1_ = new TextProgressBar(this);
-    progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    cues_.insert(progressBar1_, std::nullopt);
-
-    frame1_ = frame(this, "Frame1", QStringLiteral("Output Options"));
-    optMPG_ = option(frame1_, "optMPG", QStringLiteral("Convert To MPEG"), std::nullopt);
-    optAVI_ = option(frame1_, "optAVI", QStringLiteral("Convert To AVI"), std::nullopt);
-
-    pushButton1_ = button(this, "PushButton1", QStringLiteral("Add FLV File(s)"));
-    pushButton3_ = button(this, "PushButton3", QStringLiteral("Add All FLV File(s) In Folder"));
-    pushButton2_ = button(this, "PushButton2", QStringLiteral("Start Converting"));
-    pushButton7_ = button(this, "PushButton7", QStringLiteral("Clear List"));
-    pushButton8_ = button(this, "PushButton8", QStringLiteral("Load Sample/Example Files"));
-
-    buildSaveOptions();
-    placeControls();
-}
-
-void MainWindow::buildSaveOptions()
-{
-    frame3_ = frame(this, "Frame3", QStringLiteral("Save Option"));
-    frame2_ = frame(frame3_, "Frame2", QString());
-    frame2_->setAccessibleName(QStringLiteral("Output folder"));
-    text1_ = new QLineEdit(frame2_);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setAccessibleName(QStringLiteral("Output folder"));
-    cues_.insert(text1_, CueElement::TextBox);
-    pushButton4_ = button(frame2_, "PushButton4", QStringLiteral("..."));
-    pushButton4_->setAccessibleDescription(QStringLiteral("Choose the output folder"));
-    option1_ = option(frame3_, "Option1", QStringLiteral("Save results to this folder:"),
-                      CueElement::Option);
-    option2_ = option(frame3_, "Option2", QStringLiteral("Save results in folder of original file"),
-                      CueElement::Option);
+    for (const ControlPlace& place : ControlPlaces) {
+        QWidget* parent = this;
+        if (objectName() != QLatin1String(place.container))
+            parent = findChild<QWidget*>(QLatin1String(place.container));
+        QWidget* control = makeControl(place, parent);
+        control->setObjectName(QLatin1String(place.name));
+        if (place.accessibleName)
+            control->setAccessibleName(tr(place.accessibleName));
+        if (place.accessibleDescription)
+            control->setAccessibleDescription(tr(place.accessibleDescription));
+        control->setGeometry(PixelsOfTwips(place.left), PixelsOfTwips(place.top),
+                             PixelsOfTwips(place.width), PixelsOfTwips(place.height));
+    }
+    const auto named = [this]<typename T>(T*& member, const char* name) {
+        member = findChild<T*>(QLatin1String(name));
+        Q_ASSERT(member);
+    };
+    named(fileList_, "ListView1");
+    named(progressBar_, "ProgressBar1");
+    named(mpegOption_, "optMPG");
+    named(aviOption_, "optAVI");
+    named(startButton_, "PushButton2");
+    named(outputFolderBox_, "Frame2");
+    named(outputFolderEdit_, "Text1");
+    named(saveToFolderOption_, "Option1");
+    named(saveBesideInputOption_, "Option2");
 }
 
 int MainWindow::CaptionWidth(const QAbstractButton* button)
@@ -222,42 +226,67 @@ void MainWindow::fitCaptions()
     }
 }
 
+namespace
+{
+
+bool takesFocus(ControlKind kind)
+{
+    return kind != ControlKind::Frame && kind != ControlKind::Progress;
+}
+
+bool isOption(ControlKind kind)
+{
+    return kind == ControlKind::Option || kind == ControlKind::FormatOption;
+}
+
+} // namespace
+
 void MainWindow::setTabOrders()
 {
-    // Frames and the progress bar take no focus; the rest follow the window's tab order.
-    const QList<QWidget*> order{listView1_,   optMPG_,      optAVI_,      pushButton1_,
-                                pushButton3_, pushButton2_, pushButton7_, pushButton8_,
-                                text1_,       pushButton4_, option1_,     option2_};
-    for (QWidget* w : order)
+    // Frames and the progress bar take no focus; the rest follow the table's order.
+    QWidget* previous = nullptr;
+    for (const ControlPlace& place : ControlPlaces) {
+        auto* w = findChild<QWidget*>(QLatin1String(place.name));
+        if (!takesFocus(place.kind)) {
+            w->setFocusPolicy(Qt::NoFocus);
+            continue;
+        }
         w->setFocusPolicy(Qt::StrongFocus);
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    for (QWidget* w : {static_cast<QWidget*>(progressBar1_), static_cast<QWidget*>(frame1_),
-                       static_cast<QWidget*>(frame2_), static_cast<QWidget*>(frame3_)})
-        w->setFocusPolicy(Qt::NoFocus);
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 bool MainWindow::focusNextPrevChild(bool next)
 {
-    // The tabled order, with each option group as one stop at its selected option (its
-    // first when none is selected), as arrow keys then move within the group.
-    const auto groupStop = [](QRadioButton* first, QRadioButton* second) -> QWidget* {
-        return second->isChecked() && !first->isChecked() ? second : first;
+    // The tabled order, with each option group (the options of one container) as one stop at
+    // its selected option (its first when none is selected), as arrow keys then move within
+    // the group.
+    QList<QList<QWidget*>> stops;
+    const ControlPlace* previous = nullptr;
+    for (const ControlPlace& place : ControlPlaces) {
+        if (!takesFocus(place.kind))
+            continue;
+        auto* w = findChild<QWidget*>(QLatin1String(place.name));
+        if (previous && isOption(place.kind) && isOption(previous->kind) &&
+            qstrcmp(previous->container, place.container) == 0)
+            stops.last().append(w);
+        else
+            stops.append(QList<QWidget*>{w});
+        previous = &place;
+    }
+    const auto target = [](const QList<QWidget*>& stop) {
+        for (QWidget* w : stop)
+            if (auto* option = qobject_cast<QRadioButton*>(w); option && option->isChecked())
+                return w;
+        return stop.first();
     };
-    const QList<QWidget*> stops{listView1_,   groupStop(optMPG_, optAVI_),
-                                pushButton1_, pushButton3_,
-                                pushButton2_, pushButton7_,
-                                pushButton8_, text1_,
-                                pushButton4_, groupStop(option1_, option2_)};
     const auto stopOf = [&](QWidget* w) -> qsizetype {
-        for (; w && w != this; w = w->parentWidget()) {
-            if (w == optMPG_ || w == optAVI_)
-                return 1;
-            if (w == option1_ || w == option2_)
-                return stops.size() - 1;
-            if (const qsizetype i = stops.indexOf(w); i >= 0)
-                return i;
-        }
+        for (; w && w != this; w = w->parentWidget())
+            for (qsizetype i = 0; i < stops.size(); ++i)
+                if (stops[i].contains(w))
+                    return i;
         return -1;
     };
     const qsizetype current = stopOf(QApplication::focusWidget());
@@ -265,7 +294,7 @@ bool MainWindow::focusNextPrevChild(bool next)
         return QWidget::focusNextPrevChild(next);
     const qsizetype n = stops.size();
     for (qsizetype step = 1; step < n; ++step) {
-        QWidget* candidate = stops[((next ? current + step : current - step) % n + n) % n];
+        QWidget* candidate = target(stops[((next ? current + step : current - step) % n + n) % n]);
         if (candidate->isEnabled() && candidate->isVisible()) {
             candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
@@ -282,47 +311,41 @@ void MainWindow::wireState()
     connect(&c, &FormState::cursorImagesChanged, this, &MainWindow::syncPointer);
     connect(&c, &FormState::formatChanged, this, &MainWindow::syncOptions);
     connect(&c, &FormState::saveLocationChanged, this, &MainWindow::syncOptions);
-    connect(&c, &FormState::folderBoxEnabledChanged, this, &MainWindow::syncFrame2);
-    connect(&c, &FormState::outputFolderChanged, this, &MainWindow::syncText1);
+    connect(&c, &FormState::folderBoxEnabledChanged, this, &MainWindow::syncOutputFolderBox);
+    connect(&c, &FormState::outputFolderChanged, this, &MainWindow::syncOutputFolder);
     connect(&c, &FormState::progressChanged, this, &MainWindow::syncProgress);
     connect(&c, &FormState::skinColoursChanged, this, &MainWindow::applyColours);
     connect(&c, &FormState::convertingChanged, this, [this](bool converting) {
-        pushButton2_->setToolTip(converting ? QLatin1String(StopToolTip) : QString());
+        startButton_->setToolTip(converting ? tr(StopToolTip) : QString());
     });
 }
 
 void MainWindow::wireActions()
 {
-    connect(pushButton1_, &QPushButton::clicked, this, [this] { form_.PushButton1_Click(); });
-    connect(pushButton2_, &QPushButton::clicked, this, [this] { form_.PushButton2_Click(); });
-    connect(pushButton3_, &QPushButton::clicked, this, [this] { form_.PushButton3_Click(); });
-    connect(pushButton4_, &QPushButton::clicked, this, [this] { form_.PushButton4_Click(); });
-    connect(pushButton7_, &QPushButton::clicked, this, [this] { form_.PushButton7_Click(); });
-    connect(pushButton8_, &QPushButton::clicked, this, [this] { form_.PushButton8_Click(); });
+    for (const ControlPlace& place : ControlPlaces) {
+        auto* w = findChild<QWidget*>(QLatin1String(place.name));
+        const auto clicked = place.clicked;
+        if (auto* option = qobject_cast<QRadioButton*>(w); option && clicked) {
+            // Clicks, arrow keys and a screen reader's toggle all check the option; whatever
+            // checked it, the logic hears of it once, and its state decides what shows.
+            connect(option, &QRadioButton::toggled, this, [this, clicked](bool checked) {
+                if (!checked)
+                    return;
+                (form_.*clicked)();
+                syncOptions();
+            });
+        } else if (auto* button = qobject_cast<QPushButton*>(w); button && clicked) {
+            connect(button, &QPushButton::clicked, this, [this, clicked] { (form_.*clicked)(); });
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(w); box && place.edited)
+            connect(box, &QLineEdit::textEdited, this,
+                    [this, edited = place.edited](const QString& text) { (form_.*edited)(text); });
+    }
     // Whether the user is at the program (this window or one of its dialogs).
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 form_.windowActivated(state == Qt::ApplicationActive);
             });
-
-    connect(text1_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { form_.Text1_Change(text); });
-
-    // Clicks, arrow keys and a screen reader's toggle all check the button; whatever checked
-    // it, the logic hears of it once, and its state decides what shows.
-    const auto onChecked = [this](QRadioButton* button, std::function<void()> click) {
-        connect(button, &QRadioButton::toggled, this,
-                [this, click = std::move(click)](bool checked) {
-                    if (!checked)
-                        return;
-                    click();
-                    syncOptions();
-                });
-    };
-    onChecked(option1_, [this] { form_.Option1_Click(); });
-    onChecked(option2_, [this] { form_.Option2_Click(); });
-    onChecked(optMPG_, [this] { form_.optMPG_Click(); });
-    onChecked(optAVI_, [this] { form_.optAVI_Click(); });
 
     // Escape stops a run, wherever the focus is in the window.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -467,29 +490,29 @@ void MainWindow::syncOptions()
             second->setAutoExclusive(true);
         }
     };
-    show(optMPG_, c.formatSelected(OutputFormat::Mpeg), optAVI_,
+    show(mpegOption_, c.formatSelected(OutputFormat::Mpeg), aviOption_,
          c.formatSelected(OutputFormat::Avi));
-    show(option1_, c.locationSelected(SaveLocation::Folder), option2_,
+    show(saveToFolderOption_, c.locationSelected(SaveLocation::Folder), saveBesideInputOption_,
          c.locationSelected(SaveLocation::BesideInput));
 }
 
-void MainWindow::syncFrame2()
+void MainWindow::syncOutputFolderBox()
 {
-    frame2_->setEnabled(form_.controls().folderBoxEnabled());
+    outputFolderBox_->setEnabled(form_.controls().folderBoxEnabled());
 }
 
-void MainWindow::syncText1()
+void MainWindow::syncOutputFolder()
 {
     const QString text = form_.controls().outputFolder();
-    if (text1_->text() != text)
-        text1_->setText(text);
+    if (outputFolderEdit_->text() != text)
+        outputFolderEdit_->setText(text);
 }
 
 void MainWindow::syncProgress()
 {
     const FormState& c = form_.controls();
-    progressBar1_->setValue(qRound(c.progressValue()));
-    progressBar1_->setBarText(c.progressText());
+    progressBar_->setValue(qRound(c.progressValue()));
+    progressBar_->setBarText(c.progressText());
 }
 
 void MainWindow::applyColours()
@@ -502,24 +525,25 @@ void MainWindow::applyColours()
     const QColor face = system.color(skin ? QPalette::Button : QPalette::Base);
     const QColor text = system.color(skin ? QPalette::ButtonText : QPalette::Text);
     setColours(this, face, text, true);
-    for (QGroupBox* frame : {frame1_, frame2_, frame3_})
+    for (QGroupBox* frame : controlsOf<QGroupBox>(ControlKind::Frame))
         setColours(frame, face, text, true);
-    // An option painted in its container's colour is left clear, so the frame line that
-    // Option1 overlaps stays whole.
-    setColours(option1_, face, text, false);
-    setColours(option2_, face, text, false);
+    // An option painted in its container's colour is left clear, so the frame line that an
+    // option overlaps stays whole.
+    const QList<QRadioButton*> options = controlsOf<QRadioButton>(ControlKind::Option);
+    for (QRadioButton* o : options)
+        setColours(o, face, text, false);
     const QColor format = skin ? face : system.color(QPalette::HighlightedText);
     const QColor formatText =
         format == face
             ? text
             : ColourAgainst(format, {system.color(QPalette::Highlight), text}, TextContrast);
-    setColours(optMPG_, format, formatText, format != face);
-    setColours(optAVI_, format, formatText, format != face);
-    for (QRadioButton* o : {option1_, option2_, optMPG_, optAVI_})
+    const QList<QRadioButton*> formatOptions = controlsOf<QRadioButton>(ControlKind::FormatOption);
+    for (QRadioButton* o : formatOptions)
+        setColours(o, format, formatText, format != face);
+    for (QRadioButton* o : options + formatOptions)
         showCircle(o);
 
-    for (QPushButton* b :
-         {pushButton1_, pushButton2_, pushButton3_, pushButton4_, pushButton7_, pushButton8_}) {
+    for (QPushButton* b : controlsOf<QPushButton>(ControlKind::Button)) {
         QPalette palette = b->palette();
         palette.setColor(QPalette::Button, system.color(QPalette::Base));
         palette.setColor(QPalette::ButtonText, system.color(QPalette::Text));

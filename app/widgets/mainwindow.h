@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pointercues.h"
+#include "app/widgets/controlplaces.h"
 
 #include <QByteArray>
 #include <QCursor>
@@ -31,7 +32,8 @@ class MainWindow : public QWidget
     static constexpr int ClientWidth = 536;
     static constexpr int ClientHeight = 520;
     // The tool tip of "Start Converting" while a run goes.
-    static constexpr const char* StopToolTip = "Converting. Press Esc to stop.";
+    static constexpr const char* StopToolTip =
+        QT_TRANSLATE_NOOP("MainWindow", "Converting. Press Esc to stop.");
 
     explicit MainWindow(Form1& form, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -55,43 +57,33 @@ class MainWindow : public QWidget
 
   private:
     void buildControls();
+    QWidget* makeControl(const ControlPlace& place, QWidget* parent);
     void setTabOrders();
     void wireState();
     void wireActions();
     void watchPointerMoves();
-    void buildSaveOptions();
-    void placeControls();
-    QPushButton* button(QWidget* parent, const char* name, const QString& caption);
-    QGroupBox* frame(QWidget* parent, const char* name, const QString& title);
-    QRadioButton* option(QWidget* parent, const char* name, const QString& caption,
-                         std::optional<CueElement> cue);
+    template <typename T> QList<T*> controlsOf(ControlKind kind) const;
 
     void syncCaption();
     void syncPointer();
     void syncOptions();
-    void syncFrame2();
-    void syncText1();
+    void syncOutputFolderBox();
+    void syncOutputFolder();
     void syncProgress();
     void applyColours();
     bool toolkitDecorates() const;
 
     Form1& form_;
-    FileView* listView1_ = nullptr;
-    TextProgressBar* progressBar1_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QRadioButton* optMPG_ = nullptr;
-    QRadioButton* optAVI_ = nullptr;
-    QPushButton* pushButton1_ = nullptr;
-    QPushButton* pushButton3_ = nullptr;
-    QPushButton* pushButton2_ = nullptr;
-    QPushButton* pushButton7_ = nullptr;
-    QPushButton* pushButton8_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* pushButton4_ = nullptr;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
+    // The controls the window's state shows in; the others are found by their object name.
+    FileView* fileList_ = nullptr;
+    TextProgressBar* progressBar_ = nullptr;
+    QRadioButton* mpegOption_ = nullptr;
+    QRadioButton* aviOption_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QGroupBox* outputFolderBox_ = nullptr;
+    QLineEdit* outputFolderEdit_ = nullptr;
+    QRadioButton* saveToFolderOption_ = nullptr;
+    QRadioButton* saveBesideInputOption_ = nullptr;
     FocusMark* focusMark_ = nullptr;
     TitleBar* titleBar_ = nullptr;
 

@@ -56,8 +56,8 @@ TitleBar::TitleBar(QWidget* window) : QWidget(window), window_(window)
     QFont titleFont = window_->font();
     titleFont.setBold(true);
     setFont(titleFont);
-    minimize_ = titleButton(QStringLiteral("Minimize"));
-    close_ = titleButton(QStringLiteral("Close"));
+    minimize_ = titleButton(QStringLiteral("Minimize"), tr("Minimize"));
+    close_ = titleButton(QStringLiteral("Close"), tr("Close"));
     connect(minimize_, &QToolButton::clicked, window_, &QWidget::showMinimized);
     connect(close_, &QToolButton::clicked, window_, &QWidget::close);
     window_->installEventFilter(this);
@@ -66,11 +66,11 @@ TitleBar::TitleBar(QWidget* window) : QWidget(window), window_(window)
     applyColours();
 }
 
-QToolButton* TitleBar::titleButton(const QString& name)
+QToolButton* TitleBar::titleButton(const QString& name, const QString& text)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("TitleBar") + name);
-    button->setAccessibleName(name);
+    button->setAccessibleName(text);
     button->setAutoRaise(true);
     button->setIconSize(QSize(GlyphSide, GlyphSide));
     // Reached by pointer and screen reader; the keyboard keeps the window's own order.

@@ -28,7 +28,7 @@ class TitleBar : public QWidget
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    QToolButton* titleButton(const QString& name);
+    QToolButton* titleButton(const QString& name, const QString& text);
     void applyColours();
     void fitHeight();
     void placeButtons();

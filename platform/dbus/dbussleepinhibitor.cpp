@@ -1,6 +1,7 @@
 #include "platform/dbus/dbussleepinhibitor.h"
 
 #include "platform/dbus/desktopbuses.h"
+#include "platform/programname.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -134,7 +135,7 @@ void DbusSleepInhibitor::askLogind()
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
-    call << QStringLiteral("sleep:idle") << QStringLiteral("Quorvane") << reason_
+    call << QStringLiteral("sleep:idle") << QLatin1String(ProgramName) << reason_
          << QStringLiteral("block");
     whenAnswered(bus->asyncCall(call, CallTimeoutMs), [this](const QDBusPendingCall& answer) {
         QDBusPendingReply<QDBusUnixFileDescriptor> reply = answer;

@@ -1,36 +1,22 @@
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 
 #include "platform/apperror.h"
 #include "platform/pathcodec.h"
+#include "platform/posix/descriptor.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace
-{
-
-// Closes the descriptor on every way out.
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-} // namespace
-
 std::optional<QByteArray> FileSystem::ReadRegularFile(const QString& path, qint64 maxBytes)
 {
-    const FileDescriptor file{
-        ::open(PathCodec::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    if (file.fd < 0)
+    const Descriptor file(
+        ::open(PathCodec::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0)
         throw AppError::fromErrno(errno, path);
     struct stat st = {};
-    if (::fstat(file.fd, &st) != 0)
+    if (::fstat(file.get(), &st) != 0)
         throw AppError::fromErrno(errno, path);
     if (S_ISDIR(st.st_mode))
         throw AppError::fromErrno(EISDIR, path);
@@ -39,7 +25,7 @@ std::optional<QByteArray> FileSystem::ReadRegularFile(const QString& path, qint6
     QByteArray bytes;
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR)
                 continue;

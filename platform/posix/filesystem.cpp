@@ -1,9 +1,10 @@
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 
 #include "platform/apperror.h"
-#include "platform/mounttable.h"
 #include "platform/pathcodec.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/descriptor.h"
+#include "platform/posix/mounttable.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -62,13 +63,9 @@ bool IsRegularFile(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    const int fd = ::open(PathCodec::encode(path).constData(), O_PATH | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    const Descriptor file(::open(PathCodec::encode(path).constData(), O_PATH | O_CLOEXEC));
     struct stat st = {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    return regular;
+    return file.ok() && ::fstat(file.get(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IdOf(const QString& path, FileId* id)
@@ -76,15 +73,13 @@ bool IdOf(const QString& path, FileId* id)
     struct stat st = {};
     if (path.isEmpty() || ::stat(PathCodec::encode(path).constData(), &st) != 0)
         return false;
-    *id = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    *id = IdOf(st);
     return true;
 }
 
-bool IsRootFolder(const QString& path)
+FileId IdOf(const struct stat& status)
 {
-    FileId id;
-    FileId root;
-    return IdOf(path, &id) && IdOf(QStringLiteral("/"), &root) && id == root;
+    return {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
 }
 
 bool FolderExists(const QString& path)

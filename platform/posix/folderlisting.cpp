@@ -1,4 +1,4 @@
-#include "platform/folderlisting.h"
+#include "platform/posix/folderlisting.h"
 
 #include "platform/apperror.h"
 #include "platform/pathcodec.h"
@@ -12,41 +12,37 @@
 FolderListing::FolderListing(const QString& path) : path_(path)
 {
     // O_DIRECTORY refuses anything else before it is opened, so a FIFO cannot block here.
-    fd_ = ::open(PathCodec::encode(path).constData(),
-                 O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0)
+    fd_.reset(::open(PathCodec::encode(path).constData(),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd_.ok())
         error_ = errno;
 }
 
 bool FolderListing::id(FileSystem::FileId* id)
 {
     struct stat st = {};
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
-        if (fd_ >= 0)
+    if (!fd_.ok() || ::fstat(fd_.get(), &st) != 0) {
+        if (fd_.ok())
             error_ = errno;
         return false;
     }
-    *id = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    *id = FileSystem::IdOf(st);
     return true;
 }
 
-FolderListing::~FolderListing()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+FolderListing::~FolderListing() = default;
 
 template <typename Visit> void FolderListing::readEntries(Visit visit)
 {
-    if (fd_ < 0)
+    if (!fd_.ok())
         throw AppError::fromErrno(error_, path_);
-    if (read_ && ::lseek(fd_, 0, SEEK_SET) != 0)
+    if (read_ && ::lseek(fd_.get(), 0, SEEK_SET) != 0)
         throw AppError::fromErrno(errno, path_);
     read_ = true;
     // getdents64 straight on the open descriptor: no second descriptor, no extra checks.
     alignas(dirent64) char buffer[32768];
     for (;;) {
-        const ssize_t got = ::getdents64(fd_, buffer, sizeof buffer);
+        const ssize_t got = ::getdents64(fd_.get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -73,14 +69,14 @@ QList<FolderListing::SubFolder> FolderListing::subFolders()
         bool isFolder = type == DT_DIR;
         if (type == DT_UNKNOWN) {
             struct stat lst = {};
-            if (::fstatat(fd_, name, &lst, AT_SYMLINK_NOFOLLOW) != 0)
+            if (::fstatat(fd_.get(), name, &lst, AT_SYMLINK_NOFOLLOW) != 0)
                 return;
             isLink = S_ISLNK(lst.st_mode);
             isFolder = S_ISDIR(lst.st_mode);
         }
         if (isLink) {
             struct stat st = {};
-            isFolder = ::fstatat(fd_, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+            isFolder = ::fstatat(fd_.get(), name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
         if (isFolder)
             out.append({PathCodec::decode(QByteArray(name)), isLink});
@@ -102,14 +98,14 @@ QStringList FolderListing::regularFiles(const std::function<bool(const QString&)
         if (type == DT_REG) {
             if (searchable < 0) {
                 struct stat self = {};
-                searchable = ::fstatat(fd_, ".", &self, 0) == 0 ? 1 : 0;
+                searchable = ::fstatat(fd_.get(), ".", &self, 0) == 0 ? 1 : 0;
             }
             if (searchable == 1)
                 out.append(text);
             return;
         }
         struct stat st = {};
-        if (::fstatat(fd_, name, &st, 0) == 0 && S_ISREG(st.st_mode))
+        if (::fstatat(fd_.get(), name, &st, 0) == 0 && S_ISREG(st.st_mode))
             out.append(text);
     });
     return out;

@@ -1,4 +1,4 @@
-#include "platform/outputfolder.h"
+#include "platform/posix/outputfolder.h"
 
 #include "platform/pathcodec.h"
 
@@ -26,57 +26,51 @@ OutputFolder::OutputFolder(const QString& path) : path_(path)
 {
     if (!path_.endsWith(QLatin1Char('/')))
         path_ += QLatin1Char('/');
-    fd_ = ::open(PathCodec::encode(path_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) {
+    fd_.reset(::open(PathCodec::encode(path_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!fd_.ok()) {
         error_ = errno;
         return;
     }
     struct stat st = {};
-    if (::fstat(fd_, &st) != 0) {
+    if (::fstat(fd_.get(), &st) != 0) {
         error_ = errno;
-        ::close(fd_);
-        fd_ = -1;
+        fd_.reset();
         return;
     }
-    id_ = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    id_ = FileSystem::IdOf(st);
 }
 
-OutputFolder::~OutputFolder()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+OutputFolder::~OutputFolder() = default;
 
 bool OutputFolder::stillAtItsPath() const
 {
     FileSystem::FileId now;
-    return fd_ >= 0 && FileSystem::IdOf(path_, &now) && now == id_;
+    return fd_.ok() && FileSystem::IdOf(path_, &now) && now == id_;
 }
 
 bool OutputFolder::ignoresCase(const QString& name) const
 {
     const QString swapped = SwappedCase(name);
-    if (fd_ < 0 || swapped == name)
+    if (!fd_.ok() || swapped == name)
         return false;
     struct stat own = {};
     struct stat other = {};
-    if (::fstatat(fd_, PathCodec::encode(name).constData(), &own, AT_SYMLINK_NOFOLLOW) != 0 ||
-        ::fstatat(fd_, PathCodec::encode(swapped).constData(), &other, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(fd_.get(), PathCodec::encode(name).constData(), &own, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstatat(fd_.get(), PathCodec::encode(swapped).constData(), &other, AT_SYMLINK_NOFOLLOW) !=
+            0)
         return false;
-    if (own.st_dev == other.st_dev && own.st_ino == other.st_ino)
+    if (FileSystem::IdOf(own) == FileSystem::IdOf(other))
         return true;
     return !lists(swapped);
 }
 
 bool OutputFolder::lists(const QString& name) const
 {
-    const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (dir == nullptr) {
-        if (fd >= 0)
-            ::close(fd);
+    Descriptor fd(::openat(fd_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* dir = fd.ok() ? ::fdopendir(fd.get()) : nullptr;
+    if (dir == nullptr)
         return false;
-    }
+    fd.release(); // closedir closes it
     const QByteArray wanted = PathCodec::encode(name);
     bool found = false;
     while (const dirent* entry = ::readdir(dir)) {
@@ -92,15 +86,15 @@ bool OutputFolder::lists(const QString& name) const
 std::shared_ptr<WorkFolder> OutputFolder::createWorkFolder(const QString& prefix,
                                                            const QString& suffix, int* error)
 {
-    if (fd_ < 0) {
+    if (!fd_.ok()) {
         if (error)
             *error = error_;
         return nullptr;
     }
-    return WorkFolder::make(fd_, prefix, suffix, error);
+    return WorkFolder::make(fd_.get(), prefix, suffix, error);
 }
 
 int OutputFolder::removeLeftovers(const QString& prefix)
 {
-    return fd_ < 0 ? 0 : WorkFolder::sweep(fd_, prefix);
+    return !fd_.ok() ? 0 : WorkFolder::sweep(fd_.get(), prefix);
 }

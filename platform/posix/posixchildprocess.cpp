@@ -1,6 +1,8 @@
 #include "platform/posix/posixchildprocess.h"
 
 #include "platform/pathcodec.h"
+#include "platform/posix/descriptor.h"
+#include "platform/posix/filesystem.h"
 
 #include <QByteArrayList>
 #include <QSocketNotifier>
@@ -28,34 +30,15 @@ constexpr qsizetype ReadChunk = 64 * 1024;
 // Reads per wake-up: a child that writes without pause must not hold the event loop.
 constexpr int ReadsPerWake = 4;
 
-// Closes what it holds on every way out of start().
-struct Descriptor {
-    int fd = -1;
-    explicit Descriptor(int value = -1) : fd(value) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    void reset()
-    {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-    }
-    int release() { return std::exchange(fd, -1); }
-    // Moves the descriptor above 0..2 so the child's dup2 calls can never overwrite one source
-    // with another (this program may have been started with a standard stream closed).
-    bool raise()
-    {
-        if (fd < 0 || fd > 2)
-            return fd >= 0;
-        const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-        const int error = errno;
-        reset();
-        fd = moved;
-        errno = error;
-        return fd >= 0;
-    }
-};
+// Moves the descriptor above 0..2 so the child's dup2 calls can never overwrite one source
+// with another (this program may have been started with a standard stream closed).
+bool RaiseAboveStandardStreams(Descriptor& descriptor)
+{
+    if (descriptor.get() < 0 || descriptor.get() > 2)
+        return descriptor.ok();
+    descriptor.reset(::fcntl(descriptor.get(), F_DUPFD_CLOEXEC, 3));
+    return descriptor.ok();
+}
 
 // What the child needs, prepared before fork: after it only async-signal-safe calls are made.
 struct ChildSetup {
@@ -116,23 +99,12 @@ siginfo_t Reap(pid_t pid)
     return info;
 }
 
-QByteArray CurrentFolder()
-{
-    QByteArray buffer(4096, Qt::Uninitialized);
-    while (::getcwd(buffer.data(), size_t(buffer.size())) == nullptr) {
-        if (errno != ERANGE)
-            return {};
-        buffer.resize(buffer.size() * 2);
-    }
-    buffer.truncate(qsizetype(qstrlen(buffer.constData())));
-    return buffer;
-}
-
 // Absolute, without empty or "." steps. ".." stays: through a symbolic link it is not the
 // lexical parent.
 QByteArray Absolute(const QByteArray& path)
 {
-    const QByteArray full = path.startsWith('/') ? path : CurrentFolder() + '/' + path;
+    const QByteArray full =
+        path.startsWith('/') ? path : PathCodec::encode(FileSystem::CurrentFolder()) + '/' + path;
     QByteArray result;
     for (const QByteArray& step : full.split('/')) {
         if (step.isEmpty() || step == ".")
@@ -189,24 +161,24 @@ struct ChildPipes {
     // 0 or the errno.
     int open()
     {
-        devNull.fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-        if (!devNull.raise())
+        devNull.reset(::open("/dev/null", O_RDWR | O_CLOEXEC));
+        if (!RaiseAboveStandardStreams(devNull))
             return errno;
         int errorPipe[2];
         if (::pipe2(errorPipe, O_CLOEXEC) != 0)
             return errno;
-        errorRead.fd = errorPipe[0];
-        errorWrite.fd = errorPipe[1];
+        errorRead.reset(errorPipe[0]);
+        errorWrite.reset(errorPipe[1]);
         int reportPipe[2];
         if (::pipe2(reportPipe, O_CLOEXEC) != 0)
             return errno;
-        reportRead.fd = reportPipe[0];
-        reportWrite.fd = reportPipe[1];
-        if (!errorRead.raise() || !errorWrite.raise() || !reportRead.raise() ||
-            !reportWrite.raise())
+        reportRead.reset(reportPipe[0]);
+        reportWrite.reset(reportPipe[1]);
+        if (!RaiseAboveStandardStreams(errorRead) || !RaiseAboveStandardStreams(errorWrite) ||
+            !RaiseAboveStandardStreams(reportRead) || !RaiseAboveStandardStreams(reportWrite))
             return errno;
         // Only this end: the child's stderr stays blocking, as programs expect.
-        if (::fcntl(errorRead.fd, F_SETFL, ::fcntl(errorRead.fd, F_GETFL) | O_NONBLOCK) != 0)
+        if (::fcntl(errorRead.get(), F_SETFL, ::fcntl(errorRead.get(), F_GETFL) | O_NONBLOCK) != 0)
             return errno;
         return 0;
     }
@@ -219,9 +191,9 @@ int ForkChild(char* const* argv, ChildPipes& pipes, int workingFolder, pid_t* pi
     setup.workingFolder = workingFolder;
     setup.argv = argv;
     setup.envp = environ;
-    setup.devNull = pipes.devNull.fd;
-    setup.errorWrite = pipes.errorWrite.fd;
-    setup.reportWrite = pipes.reportWrite.fd;
+    setup.devNull = pipes.devNull.get();
+    setup.errorWrite = pipes.errorWrite.get();
+    setup.reportWrite = pipes.reportWrite.get();
     setup.parent = ::getpid();
     setup.maxFd = std::max(::sysconf(_SC_OPEN_MAX), 1024L);
 
@@ -248,7 +220,7 @@ int AwaitExec(pid_t pid, ChildPipes& pipes)
     int childError = 0;
     ssize_t got = 0;
     do {
-        got = ::read(pipes.reportRead.fd, &childError, sizeof childError);
+        got = ::read(pipes.reportRead.get(), &childError, sizeof childError);
     } while (got < 0 && errno == EINTR);
     const int readFailure = errno;
     if (got == 0)

@@ -14,6 +14,11 @@ class QSocketNotifier;
 // fork + execve with the end learnt through a pidfd on the event loop, so no SIGCHLD handler
 // competes for other children. The child is killed when this program dies (PR_SET_PDEATHSIG),
 // which fires when the thread that started it ends: start it from the main thread.
+//
+// Not QProcess: it encodes each argument from its QString itself, so a file name whose bytes
+// are not UTF-8 (kept in the QString as PathCodec's escaped bytes) reaches the converter
+// changed. Here the arguments go to execve as PathCodec::encode gives them.
+// tst_e2e_argumentbytes shows both sides.
 class PosixChildProcess : public ChildProcess
 {
   public:

@@ -1,8 +1,8 @@
-#include "platform/settingsfileprobe.h"
+#include "platform/posix/settingsfileprobe.h"
 
 #include "platform/apperror.h"
-#include "platform/filesystem.h"
 #include "platform/pathcodec.h"
+#include "platform/posix/filesystem.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,7 @@
-#include "platform/workfolder.h"
+#include "platform/posix/workfolder.h"
 
 #include "platform/pathcodec.h"
+#include "platform/posix/descriptor.h"
 
 #include <QByteArrayList>
 
@@ -24,23 +25,6 @@ constexpr char Mark[] = "quorvane work folder\n";
 bool isAlnum(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-void closeFd(int& fd)
-{
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
-}
-
-bool sameId(const struct stat& st, const FileSystem::FileId& id)
-{
-    return FileSystem::FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)} == id;
-}
-
-FileSystem::FileId idOf(const struct stat& st)
-{
-    return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
 }
 
 // "result." and an extension of letters and digits: the converter's file in a work folder.
@@ -75,7 +59,7 @@ bool standsAt(int fd, int folderFd, const char* name)
     struct stat held = {};
     struct stat there = {};
     return ::fstat(fd, &held) == 0 && ::fstatat(folderFd, name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+           FileSystem::IdOf(held) == FileSystem::IdOf(there);
 }
 
 bool ownRegular(const struct stat& st)
@@ -95,13 +79,11 @@ bool lockWaiting(int fd)
 // The names in the folder open at `fd`, "." and ".." left out; false when it cannot be listed.
 bool listNames(int fd, QList<QByteArray>* names)
 {
-    const int listFd = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
-    if (dir == nullptr) {
-        if (listFd >= 0)
-            ::close(listFd);
+    Descriptor listFd(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* dir = listFd.ok() ? ::fdopendir(listFd.get()) : nullptr;
+    if (dir == nullptr)
         return false;
-    }
+    listFd.release(); // closedir closes it
     while (const dirent* entry = ::readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
             names->append(QByteArray(entry->d_name));
@@ -114,21 +96,18 @@ bool listNames(int fd, QList<QByteArray>* names)
 // marked as ours; -1 when it is not all of that.
 int takeUnheldLock(int fd)
 {
-    const int lock =
-        ::openat(fd, WorkFolder::LockName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (lock < 0)
+    Descriptor lock(::openat(fd, WorkFolder::LockName,
+                             O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!lock.ok())
         return -1;
     struct stat st = {};
     char mark[sizeof Mark] = {};
-    const bool taken = ::fstat(lock, &st) == 0 && ownRegular(st) &&
-                       ::flock(lock, LOCK_EX | LOCK_NB) == 0 &&
-                       ::pread(lock, mark, sizeof mark, 0) == ssize_t(sizeof Mark - 1) &&
-                       std::strcmp(mark, Mark) == 0 && standsAt(lock, fd, WorkFolder::LockName);
-    if (!taken) {
-        ::close(lock);
-        return -1;
-    }
-    return lock;
+    const bool taken = ::fstat(lock.get(), &st) == 0 && ownRegular(st) &&
+                       ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0 &&
+                       ::pread(lock.get(), mark, sizeof mark, 0) == ssize_t(sizeof Mark - 1) &&
+                       std::strcmp(mark, Mark) == 0 &&
+                       standsAt(lock.get(), fd, WorkFolder::LockName);
+    return taken ? lock.release() : -1;
 }
 
 // Removes the work folder `name` in the folder open at `parentFd` when it is one of ours that
@@ -136,39 +115,38 @@ int takeUnheldLock(int fd)
 // but that lock file and at most one converter's file, regular files of this user.
 bool removeIfLeft(int parentFd, const QByteArray& name)
 {
-    int fd = ::openat(parentFd, name.constData(),
-                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const Descriptor fd(::openat(parentFd, name.constData(),
+                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.ok())
         return false;
     struct stat folder = {};
-    int lock = -1;
+    Descriptor lock;
     QList<QByteArray> names;
-    bool ours = ::fstat(fd, &folder) == 0 && S_ISDIR(folder.st_mode) &&
-                folder.st_uid == ::geteuid() && (lock = takeUnheldLock(fd)) >= 0 &&
-                listNames(fd, &names);
+    bool ours = ::fstat(fd.get(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+                folder.st_uid == ::geteuid() && (lock.reset(takeUnheldLock(fd.get())), lock.ok()) &&
+                listNames(fd.get(), &names);
     int files = 0;
     for (const QByteArray& entry : std::as_const(names)) {
         struct stat st = {};
         const bool file = isFileName(entry.constData());
         files += file ? 1 : 0;
         ours = ours && (file || entry == WorkFolder::LockName) &&
-               ::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && ownRegular(st);
+               ::fstatat(fd.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+               ownRegular(st);
     }
     bool removed = false;
     if (ours && files <= 1) {
         for (const QByteArray& entry : std::as_const(names)) {
             if (entry != WorkFolder::LockName)
-                ::unlinkat(fd, entry.constData(), 0);
+                ::unlinkat(fd.get(), entry.constData(), 0);
         }
-        ::unlinkat(fd, WorkFolder::LockName, 0);
+        ::unlinkat(fd.get(), WorkFolder::LockName, 0);
         // Only where the folder still stands: an entry put there meanwhile stays.
         struct stat there = {};
         removed = ::fstatat(parentFd, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-                  sameId(there, idOf(folder)) &&
+                  FileSystem::IdOf(there) == FileSystem::IdOf(folder) &&
                   ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0;
     }
-    closeFd(lock);
-    closeFd(fd);
     return removed;
 }
 
@@ -207,15 +185,16 @@ std::shared_ptr<WorkFolder> WorkFolder::make(int parentFd, const QString& prefix
 int WorkFolder::take(int parentFd, const QString& name)
 {
     const QByteArray entry = PathCodec::encode(name);
-    fd_ = ::openat(parentFd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd_ < 0) {
+    fd_.reset(
+        ::openat(parentFd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd_.ok()) {
         // Someone put something else at the new name at once: another name is tried.
         const int error = errno;
         return error == ELOOP || error == ENOTDIR || error == ENOENT ? EEXIST : error;
     }
     struct stat st = {};
-    if (::fstat(fd_, &st) != 0 || !S_ISDIR(st.st_mode)) {
-        closeFd(fd_);
+    if (::fstat(fd_.get(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        fd_.reset();
         return EEXIST; // not the folder just made
     }
     // Not this user's: another user's folder put in place of the new one, or a file system
@@ -224,32 +203,33 @@ int WorkFolder::take(int parentFd, const QString& name)
     if (st.st_uid != ::geteuid()) {
         struct stat there = {};
         if (::fstatat(parentFd, entry.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-            there.st_dev == st.st_dev && there.st_ino == st.st_ino)
+            FileSystem::IdOf(there) == FileSystem::IdOf(st))
             ::unlinkat(parentFd, entry.constData(), AT_REMOVEDIR);
-        closeFd(fd_);
+        fd_.reset();
         return EPERM;
     }
     // The mode is asked for again: a umask may have taken from it. A file system without
     // modes keeps its own.
-    ::fchmod(fd_, 0700);
-    id_ = idOf(st);
+    ::fchmod(fd_.get(), 0700);
+    id_ = FileSystem::IdOf(st);
     name_ = name;
-    parentFd_ = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
-    if (parentFd_ < 0)
+    parentFd_.reset(::fcntl(parentFd, F_DUPFD_CLOEXEC, 0));
+    if (!parentFd_.ok())
         return fail(errno);
-    lockFd_ = ::openat(fd_, LockName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (lockFd_ < 0)
+    lockFd_.reset(
+        ::openat(fd_.get(), LockName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!lockFd_.ok())
         return fail(errno == ENOENT ? EEXIST : errno); // a sweep took the folder at once
     // Without locks on this file system no sweep can lock it either: it is never taken for a
     // leftover.
-    lockWaiting(lockFd_);
-    if (::pwrite(lockFd_, Mark, sizeof Mark - 1, 0) != ssize_t(sizeof Mark - 1))
+    lockWaiting(lockFd_.get());
+    if (::pwrite(lockFd_.get(), Mark, sizeof Mark - 1, 0) != ssize_t(sizeof Mark - 1))
         return fail(errno);
-    fileFd_ = ::openat(fd_, PathCodec::encode(fileName_).constData(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fileFd_ < 0 || ::fstat(fileFd_, &st) != 0)
+    fileFd_.reset(::openat(fd_.get(), PathCodec::encode(fileName_).constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fileFd_.ok() || ::fstat(fileFd_.get(), &st) != 0)
         return fail(errno);
-    fileId_ = idOf(st);
+    fileId_ = FileSystem::IdOf(st);
     return 0;
 }
 
@@ -268,10 +248,10 @@ WorkFolder::~WorkFolder()
 
 void WorkFolder::release()
 {
-    closeFd(fileFd_);
-    closeFd(lockFd_);
-    closeFd(fd_);
-    closeFd(parentFd_);
+    fileFd_.reset();
+    lockFd_.reset();
+    fd_.reset();
+    parentFd_.reset();
 }
 
 WorkFolder::FileCheck WorkFolder::checkFile()
@@ -280,10 +260,11 @@ WorkFolder::FileCheck WorkFolder::checkFile()
     FileCheck check;
     struct stat there = {};
     struct stat held = {};
-    if (fd_ < 0 || fileMoved_ ||
-        ::fstatat(fd_, PathCodec::encode(fileName_).constData(), &there, AT_SYMLINK_NOFOLLOW) !=
-            0 ||
-        !S_ISREG(there.st_mode) || !sameId(there, fileId_) || ::fstat(fileFd_, &held) != 0) {
+    if (!fd_.ok() || fileMoved_ ||
+        ::fstatat(fd_.get(), PathCodec::encode(fileName_).constData(), &there,
+                  AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(there.st_mode) || FileSystem::IdOf(there) != fileId_ ||
+        ::fstat(fileFd_.get(), &held) != 0) {
         check.replaced = true;
         return check;
     }
@@ -294,9 +275,9 @@ WorkFolder::FileCheck WorkFolder::checkFile()
 int WorkFolder::moveFileOver(const QString& to)
 {
     const std::lock_guard lock(turn_);
-    if (fd_ < 0 || fileMoved_)
+    if (!fd_.ok() || fileMoved_)
         return ENOENT;
-    if (::renameat(fd_, PathCodec::encode(fileName_).constData(), parentFd_,
+    if (::renameat(fd_.get(), PathCodec::encode(fileName_).constData(), parentFd_.get(),
                    PathCodec::encode(to).constData()) != 0)
         return errno;
     fileMoved_ = true;
@@ -307,21 +288,22 @@ WorkFolder::Removal WorkFolder::remove()
 {
     const std::lock_guard lock(turn_);
     Removal removal;
-    if (fd_ < 0)
+    if (!fd_.ok())
         return removal;
-    if (!fileMoved_ && ::unlinkat(fd_, PathCodec::encode(fileName_).constData(), 0) != 0 &&
+    if (!fileMoved_ && ::unlinkat(fd_.get(), PathCodec::encode(fileName_).constData(), 0) != 0 &&
         errno != ENOENT) {
         removal.error = errno;
         removal.fileLeft = true;
     }
     fileMoved_ = true;
-    if (lockFd_ >= 0 && removal.error == 0 && ::unlinkat(fd_, LockName, 0) != 0 && errno != ENOENT)
+    if (lockFd_.ok() && removal.error == 0 && ::unlinkat(fd_.get(), LockName, 0) != 0 &&
+        errno != ENOENT)
         removal.error = errno;
     // The lock may go before the folder: its name is gone, so no sweep can take it. FUSE keeps
     // a file that is still open under a hidden name, and the folder would not be empty.
-    closeFd(fileFd_);
-    closeFd(lockFd_);
-    closeFd(fd_);
+    fileFd_.reset();
+    lockFd_.reset();
+    fd_.reset();
     if (removal.error == 0 && !removeEntry(PathCodec::encode(name_))) {
         if (errno != ENOENT)
             removal.error = errno;
@@ -335,19 +317,19 @@ WorkFolder::Removal WorkFolder::remove()
 bool WorkFolder::removeEntry(const QByteArray& entry)
 {
     struct stat there = {};
-    if (::fstatat(parentFd_, entry.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(parentFd_.get(), entry.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    if (!sameId(there, id_)) {
+    if (FileSystem::IdOf(there) != id_) {
         errno = ENOENT; // someone else's entry now: not touched
         return false;
     }
-    return ::unlinkat(parentFd_, entry.constData(), AT_REMOVEDIR) == 0;
+    return ::unlinkat(parentFd_.get(), entry.constData(), AT_REMOVEDIR) == 0;
 }
 
 bool WorkFolder::removeMoved()
 {
     QList<QByteArray> names;
-    if (!listNames(parentFd_, &names))
+    if (!listNames(parentFd_.get(), &names))
         return false;
     for (const QByteArray& entry : std::as_const(names)) {
         if (removeEntry(entry))

@@ -12,19 +12,10 @@
 namespace
 {
 
-// "FLV Files (*.flv)|*.flv|" becomes "FLV Files (*.flv) (*.flv)" for Qt.
-QString qtFilter(const QString& filter)
+// Qt's form of a filter: "FLV Files (*.flv)".
+QString qtFilter(const Dialogs::OpenFilesSetup& setup)
 {
-    const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (!description.contains(QLatin1Char('(')))
-            description += QStringLiteral(" (%1)").arg(patterns);
-        out << description;
-    }
-    return out.join(QStringLiteral(";;"));
+    return QStringLiteral("%1 (%2)").arg(setup.filterName, setup.patterns.join(QLatin1Char(' ')));
 }
 
 } // namespace
@@ -92,7 +83,7 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title,
 
 QStringList QtDialogs::openFiles(const OpenFilesSetup& setup)
 {
-    return QFileDialog::getOpenFileNames(owner_, setup.title, QString(), qtFilter(setup.filter));
+    return QFileDialog::getOpenFileNames(owner_, setup.title, QString(), qtFilter(setup));
 }
 
 QString QtDialogs::pickFolder(const QString& prompt, const QString& startFolder)

@@ -1,11 +1,11 @@
 #include "platform/qt/settingsstore.h"
 
 #include "platform/apperror.h"
-#include "platform/filesystem.h"
 #include "platform/pathcodec.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/filesystem.h"
+#include "platform/posix/settingsfileprobe.h"
 #include "platform/settingkeys.h"
-#include "platform/settingsfileprobe.h"
 #include "platform/settingsnotsaved.h"
 
 #include <QCoreApplication>

@@ -52,7 +52,7 @@ class TestFormLoad : public QObject
         QVERIFY(t.controls().folderBoxEnabled());
         QVERIFY(t.controls().formatSelected(OutputFormat::Mpeg));
         QCOMPARE(t.model().columnTitle(), QStringLiteral("FLV File(s)"));
-        QCOMPARE(t.model().columnWidthTwips(), 7000);
+        QCOMPARE(t.model().columnWidth(), 467); // 7000 twips
         QVERIFY(t.controls().handCursorImage().isEmpty());
         // The change handler ran with the restored text; it stores it.
         QCOMPARE(text1Changes.size(), 1);

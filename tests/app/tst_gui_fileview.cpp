@@ -26,7 +26,7 @@ struct Shown {
     explicit Shown(const QStringList& paths = {})
     {
         tf.model().addColumn(QLatin1String(ListModel::ColumnTitle));
-        tf.model().setColumnWidthTwips(1, 7000);
+        tf.model().setColumnWidth(467);
         for (const QString& path : paths)
             tf.list().addPath(path);
         view.resize(520, 169);

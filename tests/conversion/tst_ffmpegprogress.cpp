@@ -1,5 +1,8 @@
 #include "conversion/ffmpegprogress.h"
 
+#include "platform/childprocess.h"
+#include "platform/linetail.h"
+
 #include <QtTest>
 
 #include <optional>
@@ -30,6 +33,14 @@ QByteArray progressLine(const QByteArray& time)
 {
     return "frame=  100 fps=0.0 q=2.0 size=     512kB time=" + time +
            " bitrate=1048.6kbits/s speed=3.98x";
+}
+
+// ffmpeg's standard error as the program reads it: split into the lines given to feedLine.
+LineTail LinesInto(FfmpegProgress& progress)
+{
+    LineTail tail(ChildProcess::TailLines, ChildProcess::MaxLineBytes);
+    tail.setOnLine([&progress](const QByteArray& line) { progress.feedLine(line); });
+    return tail;
 }
 
 } // namespace
@@ -98,9 +109,9 @@ class TestFfmpegProgress : public QObject
         // Whole, byte by byte and in uneven pieces: the same answer.
         for (int piece : {int(std::max<qsizetype>(stream.size(), 1)), 1, 7}) {
             FfmpegProgress progress;
+            LineTail lines = LinesInto(progress);
             for (qsizetype at = 0; at < stream.size(); at += piece)
-                progress.feed(QByteArrayView(stream).sliced(
-                    at, std::min<qsizetype>(piece, stream.size() - at)));
+                lines.feed(stream.constData() + at, std::min<qsizetype>(piece, stream.size() - at));
             QCOMPARE(progress.fraction().has_value(), fraction.has_value());
             if (fraction)
                 QCOMPARE(*progress.fraction(), *fraction);
@@ -135,20 +146,22 @@ class TestFfmpegProgress : public QObject
     void resetForTheNextInput()
     {
         FfmpegProgress progress;
-        progress.feed(head("00:00:10.00") + progressLine("00:00:09.00") + "\r");
+        LineTail lines = LinesInto(progress);
+        lines.feed(head("00:00:10.00") + progressLine("00:00:09.00") + "\r");
         QCOMPARE(*progress.fraction(), 0.9);
         progress.reset();
         QVERIFY(!progress.fraction());
-        progress.feed(head("00:00:04.00") + progressLine("00:00:01.00") + "\r");
+        lines.feed(head("00:00:04.00") + progressLine("00:00:01.00") + "\r");
         QCOMPARE(*progress.fraction(), 0.25);
     }
 
     void longLinesStayBounded()
     {
         FfmpegProgress progress;
-        progress.feed(head("00:00:10.00"));
-        progress.feed(QByteArray(1 << 20, 'x'));
-        progress.feed("\r" + progressLine("00:00:02.00") + "\r");
+        LineTail lines = LinesInto(progress);
+        lines.feed(head("00:00:10.00"));
+        lines.feed(QByteArray(1 << 20, 'x'));
+        lines.feed("\r" + progressLine("00:00:02.00") + "\r");
         QCOMPARE(*progress.fraction(), 0.2);
     }
 };

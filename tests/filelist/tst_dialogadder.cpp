@@ -33,7 +33,8 @@ class TestDialogAdder : public QObject
         QCOMPARE(tf.dialogs.openCalls.size(), 3);
         for (const Dialogs::OpenFilesSetup& setup : tf.dialogs.openCalls) {
             QCOMPARE(setup.title, "Add File(s) - Hold Ctrl or Shift to select multiple files");
-            QCOMPARE(setup.filter, "FLV Files (*.flv)|*.flv|");
+            QCOMPARE(setup.filterName, "FLV Files");
+            QCOMPARE(setup.patterns, QStringList{"*.flv"});
         }
     }
 

@@ -40,8 +40,8 @@ class TestDropAdder : public QObject
     void onlyLocalFilesCanBeDropped()
     {
         TestForm form;
-        QVERIFY(form.form->dropAdder().acceptsDrop(true));
-        QVERIFY(!form.form->dropAdder().acceptsDrop(false));
+        QVERIFY(form.form->ListView1_OLEDragOver(true));
+        QVERIFY(!form.form->ListView1_OLEDragOver(false));
     }
 
     void drops_data()

@@ -1,7 +1,7 @@
 #include "filelist/folderfiles.h"
 
 #include "platform/apperror.h"
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 #include "treegen.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 
 #include "fakewalkoutput.h"
 #include "platform/errorreport.h"
-#include "platform/filesystem.h"
+#include "platform/posix/filesystem.h"
 #include "testform.h"
 #include "treegen.h"
 

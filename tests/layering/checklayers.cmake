@@ -1,5 +1,7 @@
 # Reads every #include of the program's sources and fails on an edge between layers that is not
-# in the table below, and on a POSIX or Linux header outside platform/posix/.
+# in the table below, and on a POSIX or Linux header outside platform/posix/. Reads the
+# top-level CMakeLists.txt's target_link_libraries too and fails on a cycle between the
+# program's libraries.
 #
 #   cmake -DSOURCE_DIR=<root> -P checklayers.cmake
 
@@ -10,12 +12,14 @@ if(NOT SOURCE_DIR)
 endif()
 
 # The allowed edges: layer -> the layers it may include besides itself.
-set(ALLOWED_app filelist conversion platform)
-set(ALLOWED_filelist platform)
-set(ALLOWED_conversion platform)
+# What calls the operating system is declared in platform/posix, so the layers that need it
+# reach down to it; platform/ itself reaches nothing.
+set(ALLOWED_app filelist conversion posix platform)
+set(ALLOWED_filelist posix platform)
+set(ALLOWED_conversion posix platform)
 set(ALLOWED_platform)
 set(ALLOWED_posix platform)
-set(ALLOWED_qt platform)
+set(ALLOWED_qt posix platform)
 set(ALLOWED_dbus platform)
 set(ALLOWED_widgets app)
 set(ALLOWED_main app widgets posix qt dbus platform)
@@ -80,9 +84,50 @@ foreach(source IN LISTS sources)
     endforeach()
 endforeach()
 
+# The libraries' link graph, read from every target_link_libraries(quorvane_... ...) call.
+file(READ "${SOURCE_DIR}/CMakeLists.txt" cmake_text)
+string(REGEX MATCHALL "target_link_libraries\\([ \t\n]*quorvane_[a-z]+[^)]*\\)" link_calls
+       "${cmake_text}")
+set(libraries "")
+foreach(call IN LISTS link_calls)
+    string(REGEX MATCHALL "quorvane_[a-z]+" names "${call}")
+    list(POP_FRONT names target)
+    list(APPEND libraries ${target})
+    list(APPEND LINKS_${target} ${names})
+endforeach()
+list(REMOVE_DUPLICATES libraries)
+
+# Depth-first search; a library met again while still on the path closes a cycle.
+function(visit library path)
+    if(library IN_LIST path)
+        list(APPEND path ${library})
+        list(REMOVE_ITEM path "")
+        list(JOIN path " -> " text)
+        set_property(GLOBAL APPEND PROPERTY LINK_CYCLES "${text}")
+        return()
+    endif()
+    get_property(done GLOBAL PROPERTY LINK_DONE)
+    if(library IN_LIST done)
+        return()
+    endif()
+    foreach(next IN LISTS LINKS_${library})
+        visit(${next} "${path};${library}")
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY LINK_DONE ${library})
+endfunction()
+foreach(library IN LISTS libraries)
+    visit(${library} "")
+endforeach()
+get_property(cycles GLOBAL PROPERTY LINK_CYCLES)
+foreach(cycle IN LISTS cycles)
+    list(APPEND faults "library cycle: ${cycle}")
+endforeach()
+list(LENGTH libraries library_count)
+
 list(LENGTH sources files)
 if(faults)
     list(JOIN faults "\n  " text)
-    message(FATAL_ERROR "Includes that break the layering:\n  ${text}")
+    message(FATAL_ERROR "Includes and links that break the layering:\n  ${text}")
 endif()
-message(STATUS "layering: ${files} files, ${edges} project includes, every edge allowed")
+message(STATUS "layering: ${files} files, ${edges} project includes, every edge allowed; "
+               "${library_count} libraries linked without a cycle")

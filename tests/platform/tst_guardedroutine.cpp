@@ -92,7 +92,6 @@ class TestGuardedRoutine : public QObject
         g.step(146, [] { throw failure(); });
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("at line 146\n\n")));
-        QVERIFY(!g.stopped());
     }
 
     void severalFailingStepsGiveOneReportEach()
@@ -160,35 +159,6 @@ class TestGuardedRoutine : public QObject
                 ++done;
             });
         QCOMPARE(done, 3);
-        QCOMPARE(dialogs.messages.size(), 1);
-    }
-
-    void handleFirstWordsOneNumberAndStops()
-    {
-        FakeDialogs dialogs;
-        GuardedRoutine g(dialogs, QStringLiteral("in Kelvardo2021/08/31.Form1.PushButton1_Click "));
-        QString handled;
-        g.handleFirst(AppError::DialogBufferTooSmall,
-                      [&](const AppError& e) { handled = e.description(); });
-        g.step(100, [] { throw AppError(AppError::DialogBufferTooSmall, "Too many files"); });
-        bool later = false;
-        g.step(102, [&] { later = true; });
-        QVERIFY(!g.test(104, [] { return true; }));
-        QCOMPARE(handled, QStringLiteral("Too many files"));
-        QVERIFY(g.stopped());
-        QVERIFY(!later);
-        QVERIFY(dialogs.messages.isEmpty());
-    }
-
-    void otherNumbersStillReportWithAHandlerSet()
-    {
-        FakeDialogs dialogs;
-        GuardedRoutine g(dialogs, FormLoad);
-        bool handled = false;
-        g.handleFirst(AppError::DialogBufferTooSmall, [&](const AppError&) { handled = true; });
-        g.step(100, [] { throw failure(AppError::PermissionDenied, "Permission denied"); });
-        QVERIFY(!handled);
-        QVERIFY(!g.stopped());
         QCOMPARE(dialogs.messages.size(), 1);
     }
 

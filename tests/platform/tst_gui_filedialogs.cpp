@@ -1,4 +1,3 @@
-#include "platform/folderpicker.h"
 #include "platform/qt/qtdialogs.h"
 #include "testform.h"
 
@@ -99,7 +98,7 @@ class TestGuiFileDialogs : public QObject
                 d->setDirectory(base + choose);
             static_cast<QDialog*>(d)->accept();
         });
-        const QString picked = PickFolder(dialogs, PickFolderPrompt, base + start);
+        const QString picked = dialogs.pickFolder(PickFolderPrompt, base + start);
         QCOMPARE(title, "Please select folder:");
         QCOMPARE(openedAt, base + "/videos");
         if (expected == "<root>")

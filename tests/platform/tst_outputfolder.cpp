@@ -1,6 +1,6 @@
-#include "platform/outputfolder.h"
 #include "platform/pathcodec.h"
-#include "platform/workfolder.h"
+#include "platform/posix/outputfolder.h"
+#include "platform/posix/workfolder.h"
 #include "rawfiles.h"
 
 #include <QDir>

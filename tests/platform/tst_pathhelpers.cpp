@@ -1,5 +1,5 @@
-#include "platform/filesystem.h"
 #include "platform/pathhelpers.h"
+#include "platform/posix/filesystem.h"
 #include "rawfiles.h"
 
 #include <QTemporaryDir>
@@ -41,7 +41,7 @@ class TestPathHelpers : public QObject
         QFETCH(int, style);
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(FixDoubleBackslashes(input, PathStyle(style)), expected);
+        QCOMPARE(HalveDoubledSeparators(input, PathStyle(style)), expected);
     }
 
     void nameAndFolder_data()

@@ -51,7 +51,7 @@ def leftovers(folder):
 
 
 def converters_writing_to(folder):
-    return rp.processes_of(b"ffmpeg", lambda a: a.startswith(os.fsencode(folder)))
+    return rp.processes_working_in(b"ffmpeg", folder)
 
 
 def click(display, x, y):
@@ -174,8 +174,7 @@ def inner(program):
                 rp.wait_for("the queued input", lambda: table.nRows == 1, 30)
                 session.press("Start Converting")
                 rp.wait_for("ffmpeg to write its temporary file",
-                            lambda: leftovers(out) and
-                            os.path.getsize(os.path.join(out, leftovers(out)[0])) > 0, 60)
+                            lambda: rp.written_work_folders(out) != [], 60)
                 time.sleep(2)  # past the kernel's cache of names and attributes
                 os.kill(daemon, signal.SIGSTOP)
                 try:

@@ -8,6 +8,8 @@
 
 // Questions to the file system and the few changes the program makes to it. Nothing here
 // raises unless it says so: the answers are false, -1 or nothing.
+struct stat;
+
 namespace FileSystem
 {
 
@@ -59,14 +61,13 @@ struct FileId {
 
 // The identity of what the path names (links followed); false when it cannot be looked up.
 bool IdOf(const QString& path, FileId* id);
+// The identity a stat call told.
+FileId IdOf(const struct stat& status);
 
 // True when the device (FileId::device) holds one of the kernel's own file systems (proc,
 // sysfs, devtmpfs, cgroup, ...), told by its type in the mount table. Reads the mount table
 // on every call: a caller that meets many folders keeps the answer per device.
 bool IsPseudoDevice(std::uint64_t device);
-
-// True when the path names the root folder "/" itself (however it is spelt or reached).
-bool IsRootFolder(const QString& path);
 
 // The process's current folder, lossless for names that are not UTF-8; empty when unknown.
 QString CurrentFolder();

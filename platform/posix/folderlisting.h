@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/filesystem.h"
+#include "platform/posix/descriptor.h"
+#include "platform/posix/filesystem.h"
 
 #include <QList>
 #include <QString>
@@ -24,7 +25,7 @@ class FolderListing
     FolderListing(const FolderListing&) = delete;
     FolderListing& operator=(const FolderListing&) = delete;
 
-    bool ok() const { return fd_ >= 0; }
+    bool ok() const { return fd_.ok(); }
     int error() const { return error_; }
     // The folder's identity; false (with error() set) when it cannot be read.
     bool id(FileSystem::FileId* id);
@@ -41,7 +42,7 @@ class FolderListing
   private:
     template <typename Visit> void readEntries(Visit visit);
 
-    int fd_ = -1;
+    Descriptor fd_;
     int error_ = 0;
     bool read_ = false;
     QString path_;

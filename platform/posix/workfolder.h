@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/filesystem.h"
+#include "platform/posix/descriptor.h"
+#include "platform/posix/filesystem.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ class WorkFolder
     // The name of the file in it, the converter's output: "result." plus the extension.
     const QString& fileName() const { return fileName_; }
     // The folder, held open: the working folder the converter starts in. -1 once removed.
-    int descriptor() const { return fd_; }
+    int descriptor() const { return fd_.get(); }
 
     struct FileCheck {
         bool replaced = false; // the file at fileName() is not the one created here
@@ -75,10 +76,10 @@ class WorkFolder
     bool removeMoved();
 
     std::mutex turn_;
-    int parentFd_ = -1; // the output folder
-    int fd_ = -1;       // this folder
-    int lockFd_ = -1;
-    int fileFd_ = -1; // the converter's file, as created here
+    Descriptor parentFd_; // the output folder
+    Descriptor fd_;       // this folder
+    Descriptor lockFd_;
+    Descriptor fileFd_; // the converter's file, as created here
     bool fileMoved_ = false;
     QString name_;
     QString fileName_;

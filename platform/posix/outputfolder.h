@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/filesystem.h"
-#include "platform/workfolder.h"
+#include "platform/posix/descriptor.h"
+#include "platform/posix/filesystem.h"
+#include "platform/posix/workfolder.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ class OutputFolder
     OutputFolder(const OutputFolder&) = delete;
     OutputFolder& operator=(const OutputFolder&) = delete;
 
-    bool ok() const { return fd_ >= 0; }
+    bool ok() const { return fd_.ok(); }
     int error() const { return error_; }
     // The path the folder was opened at, ending with "/".
     const QString& path() const { return path_; }
@@ -49,7 +50,7 @@ class OutputFolder
     // the other spelling then counts as the same file, the side that overwrites nothing.
     bool lists(const QString& name) const;
 
-    int fd_ = -1;
+    Descriptor fd_;
     int error_ = 0;
     QString path_;
     FileSystem::FileId id_;
