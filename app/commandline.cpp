@@ -8,6 +8,7 @@
 #include "platform/posix/filesystem.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -83,7 +84,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             i += length - 1;
         } else {
             result.action = CommandLine::Action::Error;
-            result.error = QStringLiteral("quorvane: unknown option '%1'").arg(argument);
+            result.error =
+                QCoreApplication::translate("CommandLine", "quorvane: unknown option '%1'")
+                    .arg(argument);
             return result;
         }
     }
@@ -92,7 +95,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
 QString UsageText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: quorvane [FILE|FOLDER]...\n"
         "       quorvane --help | --version\n"
         "Convert a batch of Flash video (FLV) files to AVI or MPEG with ffmpeg.\n"

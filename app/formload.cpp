@@ -17,6 +17,8 @@
 #include "platform/randomsource.h"
 #include "platform/settings.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -51,7 +53,7 @@ void FormLoad::load()
     if (g.test(RecordSamples, [&] { return settings_.text(Setting::Snapshot).isEmpty(); }))
         g.step(RecordSamples, [&] { samples_.recordSamples(); });
 
-    list_.addColumn(QLatin1String(ListModel::ColumnTitle));
+    list_.addColumn(QCoreApplication::translate("ListModel", ListModel::ColumnTitle));
     list_.setColumnWidth(PixelsOfTwips(ColumnWidthTwips));
     restoreOutputOptions(g);
 }
@@ -78,6 +80,7 @@ void FormLoad::openHomePageSometimes()
     if (random.randomInt(1, 100) != 7)
         return;
     if (!platform_.desktop.openUrl(QLatin1String(HomePage)))
-        throw AppError(AppError::FileNotFound,
-                       QStringLiteral("Cannot open %1").arg(QLatin1String(HomePage)));
+        throw AppError(
+            AppError::FileNotFound,
+            QCoreApplication::translate("FormLoad", "Cannot open %1").arg(QLatin1String(HomePage)));
 }

@@ -5,6 +5,7 @@
 #include "filelist/busypointer.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -114,7 +115,7 @@ class FormState : public QObject, public BusyPointer, public OutputControls, pub
     bool folderBoxEnabled_ = true;
     QString outputFolder_;
     double progressValue_ = 0.0;
-    QString progressText_ = QLatin1String(IdleText);
+    QString progressText_ = QCoreApplication::translate("RunProgress", IdleText);
     bool skinColours_ = false;
     bool converting_ = false;
 };

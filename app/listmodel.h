@@ -17,7 +17,7 @@ class ListModel : public QAbstractListModel
 {
     Q_OBJECT
   public:
-    static constexpr const char* ColumnTitle = "FLV File(s)";
+    static constexpr const char* ColumnTitle = QT_TRANSLATE_NOOP("ListModel", "FLV File(s)");
     static constexpr int ShowIntervalMs = 100;
 
     explicit ListModel(InputQueue& queue, QObject* parent = nullptr);

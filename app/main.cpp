@@ -15,6 +15,7 @@
 #include "platform/qt/boundedsettings.h"
 #include "platform/qt/coreeventpump.h"
 #include "platform/qt/displaylosswatch.h"
+#include "platform/qt/installtranslations.h"
 #include "platform/qt/qtcursorposition.h"
 #include "platform/qt/qtdesktop.h"
 #include "platform/qt/qtdialogs.h"
@@ -135,6 +136,15 @@ void Centre(QWidget& window)
                                            window.screen()->availableGeometry()));
 }
 
+// --help and a wrong option, read again under the user's catalogue, which needs an application
+// object of its own.
+int AnswerCommandLine(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    InstallTranslations(core);
+    return PrintCommandLineAnswer(ParseCommandLine(ProgramArguments(argc, argv)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -143,13 +153,14 @@ int main(int argc, char* argv[])
     // display.
     const CommandLine commandLine = ParseCommandLine(ProgramArguments(argc, argv));
     if (commandLine.action != CommandLine::Action::Run)
-        return PrintCommandLineAnswer(commandLine);
+        return AnswerCommandLine(argc, argv);
 
     // Before anything reads the environment or starts a thread.
     SetHomeFromPasswordDatabase();
     std::vector<char*> qtArgv = QtArguments(argv, commandLine);
     int qtArgc = int(qtArgv.size()) - 1;
     QApplication app(qtArgc, qtArgv.data());
+    InstallTranslations(app);
     NameApplication();
     ProgramServices platform;
 

@@ -6,6 +6,8 @@
 #include "platform/settings.h"
 #include "platform/settingsnotsaved.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace
@@ -49,7 +51,7 @@ void OutputOptions::chooseOutputFolder()
     GuardedRoutine routine(dialogs_, QLatin1String(Location));
     QString folder;
     routine.step(PickOutputFolder, [&] {
-        folder = dialogs_.pickFolder(QLatin1String(PickFolderPrompt),
+        folder = dialogs_.pickFolder(QCoreApplication::translate("FolderPicker", PickFolderPrompt),
                                      settings_.text(Setting::LastOutputFolder));
     });
     if (folder.isEmpty())

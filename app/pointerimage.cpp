@@ -3,6 +3,7 @@
 #include "platform/apperror.h"
 #include "platform/posix/filesystem.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 std::optional<PointerImageHeader> ReadPointerImageHeader(const QByteArray& bytes)
@@ -26,7 +27,8 @@ QByteArray ReadPointerImage(const QString& path)
 {
     const std::optional<QByteArray> bytes = FileSystem::ReadRegularFile(path, MaxPointerImageBytes);
     if (!bytes || !ReadPointerImageHeader(*bytes))
-        throw AppError(AppError::InvalidPicture, QStringLiteral("Invalid picture"));
+        throw AppError(AppError::InvalidPicture,
+                       QCoreApplication::translate("PointerImage", "Invalid picture"));
     return *bytes;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/dialogs.h"
 #include "platform/displaytext.h"
 
+#include <QCoreApplication>
+
 SettingsNotice::SettingsNotice(Dialogs& dialogs, QString appTitle)
     : dialogs_(dialogs), appTitle_(std::move(appTitle))
 {
@@ -13,7 +15,8 @@ void SettingsNotice::notSaved(const QString& path, const QString& reason)
     if (told_)
         return;
     told_ = true;
-    const QString text = QStringLiteral("The settings could not be saved to %1: %2.")
-                             .arg(DisplayText(path), DisplayText(reason));
+    const QString text =
+        QCoreApplication::translate("SettingsNotice", "The settings could not be saved to %1: %2.")
+            .arg(DisplayText(path), DisplayText(reason));
     dialogs_.messageBox(text, appTitle_, Dialogs::Icon::Warning, Dialogs::Buttons::Ok);
 }

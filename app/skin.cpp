@@ -6,6 +6,8 @@
 #include "platform/posix/filesystem.h"
 #include "platform/stylesheethost.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -37,12 +39,14 @@ void ApplySkin(FormState& state, StyleSheetHost& styleSheets, const QString& pro
 
     const std::optional<QByteArray> bytes = FileSystem::ReadRegularFile(path, MaxSkinBytes);
     if (!bytes)
-        throw AppError(AppError::InvalidFileFormat,
-                       QStringLiteral("The skin file %1 is not a style sheet").arg(path));
+        throw AppError(
+            AppError::InvalidFileFormat,
+            QCoreApplication::translate("Skin", "The skin file %1 is not a style sheet").arg(path));
     const QString sheet = QString::fromUtf8(*bytes);
     QString reason;
     if (!styleSheets.applyStyleSheet(sheet, &reason)) {
-        QString description = QStringLiteral("The skin file %1 could not be parsed").arg(path);
+        QString description =
+            QCoreApplication::translate("Skin", "The skin file %1 could not be parsed").arg(path);
         if (!reason.isEmpty())
             description += QStringLiteral(": ") + reason;
         throw AppError(AppError::InvalidFileFormat, description);

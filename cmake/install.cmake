@@ -75,7 +75,9 @@ install(FILES "${CMAKE_SOURCE_DIR}/resources/debian/lintian-overrides"
 # The Debian package: cpack -G DEB. ffmpeg is what converts (the program runs the system's
 # ffmpeg); fonts-liberation gives Arial's metrics where Arial is missing, so every caption fits
 # its box; dpkg-shlibdeps adds the Qt 6 and C++ runtime the program links. qt6-wayland gives a
-# Wayland session a native window instead of one through XWayland.
+# Wayland session a native window instead of one through XWayland. qt6-translations-l10n
+# translates Qt's own buttons and dialogs beside the program's catalogue; a Chinese or Japanese
+# desktop has its CJK font already, so one is only suggested.
 set(CPACK_PACKAGE_NAME "quorvane")
 set(CPACK_PACKAGE_VENDOR "Pellimor")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -91,7 +93,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "video")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk")
 set(CPACK_GENERATOR "DEB")
 include(CPack)
 

@@ -13,6 +13,8 @@
 #include "platform/posix/outputfolder.h"
 #include "platform/posix/workfolder.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -82,7 +84,7 @@ void ConversionRun::start(const QStringList& rows)
 
 void ConversionRun::refuse(GuardedRoutine& g, int line, const char* text)
 {
-    g.step(line, [&] { showMessage(QLatin1String(text)); });
+    g.step(line, [&] { showMessage(QCoreApplication::translate("ConversionRun", text)); });
     rows_.clear();
     guard_.reset();
     isConverting_ = false;
@@ -133,7 +135,7 @@ bool ConversionRun::startFile(int i)
     const std::optional<QString> output =
         OutputPath(file_->input, OutputName(file_->input, request.extension), location, folder);
     if (!output) {
-        fail(QLatin1String(FailureReason::NoSaveOption));
+        fail(QCoreApplication::translate("FailureReason", FailureReason::NoSaveOption));
         file_.reset();
         return false;
     }
@@ -154,7 +156,8 @@ void ConversionRun::showFileUnderWay(GuardedRoutine& g, int i)
     g.step(SetProgressValue,
            [&] { progress_.setProgressValue(double(i + 1) / double(rows_.size()) * 100.0); });
     g.step(SetProgressText, [&] {
-        progress_.setProgressText(QStringLiteral("Processing: ") + FileNameOfPath(file_->input));
+        progress_.setProgressText(QCoreApplication::translate("ConversionRun", "Processing: ") +
+                                  FileNameOfPath(file_->input));
     });
 }
 
@@ -169,7 +172,7 @@ void ConversionRun::filePrepared(const Prepared& prepared)
     // Two different inputs of one output, however it is spelt: the first result stays.
     if (const auto taken = written_.find(file_->writtenKey());
         taken != written_.end() && taken->second != file_->inputId)
-        return dropAndFail(QLatin1String(FailureReason::NameTaken));
+        return dropAndFail(QCoreApplication::translate("FailureReason", FailureReason::NameTaken));
     startConverter(*guard_);
 }
 
@@ -268,8 +271,10 @@ void ConversionRun::finish()
     file_.reset();
     g.step(ShowArrow, [&] { progress_.setBusy(false); });
     g.step(ResetProgressValue, [&] { progress_.setProgressValue(0); });
-    g.step(ResetProgressText,
-           [&] { progress_.setProgressText(QLatin1String(RunProgress::IdleText)); });
+    g.step(ResetProgressText, [&] {
+        progress_.setProgressText(
+            QCoreApplication::translate("RunProgress", RunProgress::IdleText));
+    });
     progress_.setConverting(false);
     const QString summary =
         stopping_ ? StoppedSummary(converted_, files, failures_) : FailureSummary(files, failures_);

@@ -40,10 +40,12 @@ class ConversionRun : public QObject
   public:
     static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.PushButton2_Click ";
     static constexpr const char* ConverterName = "ffmpeg";
-    static constexpr const char* NoFilesText = "No files added.";
+    static constexpr const char* NoFilesText =
+        QT_TRANSLATE_NOOP("ConversionRun", "No files added.");
     static constexpr const char* FolderMissingText =
-        "Folder does not exist. Please select another folder.";
-    static constexpr const char* NotFoundText = "ffmpeg was not found. Please install ffmpeg.";
+        QT_TRANSLATE_NOOP("ConversionRun", "Folder does not exist. Please select another folder.");
+    static constexpr const char* NotFoundText =
+        QT_TRANSLATE_NOOP("ConversionRun", "ffmpeg was not found. Please install ffmpeg.");
     // How long a stopped converter may take to end before it is killed.
     static constexpr int StopGraceMs = 2000;
     // How long the program's end waits for the temporary file to go.

@@ -4,6 +4,8 @@
 #include "conversion/failurereason.h"
 #include "platform/pathcodec.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace
@@ -66,5 +68,6 @@ void ConverterInputWatch::feedLine(QByteArrayView line)
 
 QString ConverterInputWatch::failure() const
 {
-    return notVideo_ ? QLatin1String(FailureReason::NotVideoFile) : error_;
+    return notVideo_ ? QCoreApplication::translate("FailureReason", FailureReason::NotVideoFile)
+                     : error_;
 }

@@ -1,8 +1,11 @@
 #include "conversion/desktopreport.h"
 
+#include "platform/counttext.h"
 #include "platform/monotonicclock.h"
 #include "platform/notifier.h"
 #include "platform/sleepinhibitor.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -14,22 +17,21 @@ DesktopReport::DesktopReport(SleepInhibitor& inhibitor, LauncherProgress& launch
 
 QString DesktopReport::inhibitReason(int files)
 {
-    return files == 1 ? QStringLiteral("Converting 1 file")
-                      : QStringLiteral("Converting %1 files").arg(files);
+    return CountText("DesktopReport", "Converting %n files", nullptr, files);
 }
 
 QString DesktopReport::summary(bool stopped)
 {
-    return stopped ? QStringLiteral("Conversion stopped") : QStringLiteral("Conversion finished");
+    return stopped ? QCoreApplication::translate("DesktopReport", "Conversion stopped")
+                   : QCoreApplication::translate("DesktopReport", "Conversion finished");
 }
 
 QString DesktopReport::body(int converted, int failed)
 {
-    const QString done = converted == 1 ? QStringLiteral("1 file converted")
-                                        : QStringLiteral("%1 files converted").arg(converted);
+    const QString done = CountText("DesktopReport", "%n files converted", nullptr, converted);
     if (failed == 0)
         return done;
-    const QString failures = QStringLiteral("%1 failed").arg(failed);
+    const QString failures = CountText("DesktopReport", "%n failed", nullptr, failed);
     return converted == 0 ? failures : done + QStringLiteral(", ") + failures;
 }
 

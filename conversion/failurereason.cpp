@@ -2,6 +2,8 @@
 
 #include "platform/apperror.h"
 
+#include <QCoreApplication>
+
 namespace FailureReason
 {
 
@@ -54,17 +56,19 @@ bool TellsOfFailedWrite(const QString& text)
 
 QString EndedBySignal(int signal)
 {
-    return QStringLiteral("ffmpeg ended by signal %1").arg(signal);
+    return QCoreApplication::translate("FailureReason", "ffmpeg ended by signal %1").arg(signal);
 }
 
 QString CouldNotStart(int error)
 {
-    return QStringLiteral("ffmpeg could not be started: ") + SystemError(error);
+    return QCoreApplication::translate("FailureReason", "ffmpeg could not be started: ") +
+           SystemError(error);
 }
 
 QString CouldNotWrite(int error)
 {
-    return QStringLiteral("the output could not be written: ") + SystemError(error);
+    return QCoreApplication::translate("FailureReason", "the output could not be written: ") +
+           SystemError(error);
 }
 
 QString SystemError(int error)
@@ -74,25 +78,31 @@ QString SystemError(int error)
 
 QString ExitedWith(int exitCode)
 {
-    return QStringLiteral("ffmpeg ended with code %1").arg(exitCode);
+    return QCoreApplication::translate("FailureReason", "ffmpeg ended with code %1").arg(exitCode);
 }
 
 QString LeftBehind(const QString& temporaryPath, int error)
 {
-    return QStringLiteral("the temporary file ") + temporaryPath +
-           QStringLiteral(" could not be removed: ") + SystemError(error);
+    return QCoreApplication::translate("FailureReason", "the temporary file ") + temporaryPath +
+           QCoreApplication::translate("FailureReason", " could not be removed: ") +
+           SystemError(error);
 }
 
 QString FolderLeftBehind(const QString& temporaryFolder, int error)
 {
-    return QStringLiteral("the temporary folder ") + temporaryFolder +
-           QStringLiteral(" could not be removed: ") + SystemError(error);
+    return QCoreApplication::translate("FailureReason", "the temporary folder ",
+                                       "could not be removed") +
+           temporaryFolder +
+           QCoreApplication::translate("FailureReason", " could not be removed: ", "folder") +
+           SystemError(error);
 }
 
 QString MovedAway(const QString& temporaryFolder)
 {
-    return QStringLiteral("the temporary folder ") + temporaryFolder +
-           QStringLiteral(" was moved away and is left behind, empty");
+    return QCoreApplication::translate("FailureReason", "the temporary folder ", "moved away") +
+           temporaryFolder +
+           QCoreApplication::translate("FailureReason",
+                                       " was moved away and is left behind, empty");
 }
 
 QString WithLeftover(const QString& reason, const QString& leftover)

@@ -9,15 +9,22 @@
 namespace FailureReason
 {
 
-inline constexpr const char* NotRegularFile = "not a regular file";
-inline constexpr const char* OverwritesInput = "the output would overwrite a queued input";
-inline constexpr const char* NameTaken = "the output name is taken by another input in this run";
-inline constexpr const char* NoSaveOption = "no save option is selected";
-inline constexpr const char* FileSystemFull = "the output's file system is full";
-inline constexpr const char* FolderMissing = "the output folder does not exist";
-inline constexpr const char* NoOutput = "ffmpeg left no output";
-inline constexpr const char* NotVideoFile = "not a video file";
-inline constexpr const char* TemporaryReplaced = "the temporary file was replaced";
+inline constexpr const char* NotRegularFile =
+    QT_TRANSLATE_NOOP("FailureReason", "not a regular file");
+inline constexpr const char* OverwritesInput =
+    QT_TRANSLATE_NOOP("FailureReason", "the output would overwrite a queued input");
+inline constexpr const char* NameTaken =
+    QT_TRANSLATE_NOOP("FailureReason", "the output name is taken by another input in this run");
+inline constexpr const char* NoSaveOption =
+    QT_TRANSLATE_NOOP("FailureReason", "no save option is selected");
+inline constexpr const char* FileSystemFull =
+    QT_TRANSLATE_NOOP("FailureReason", "the output's file system is full");
+inline constexpr const char* FolderMissing =
+    QT_TRANSLATE_NOOP("FailureReason", "the output folder does not exist");
+inline constexpr const char* NoOutput = QT_TRANSLATE_NOOP("FailureReason", "ffmpeg left no output");
+inline constexpr const char* NotVideoFile = QT_TRANSLATE_NOOP("FailureReason", "not a video file");
+inline constexpr const char* TemporaryReplaced =
+    QT_TRANSLATE_NOOP("FailureReason", "the temporary file was replaced");
 
 QString EndedBySignal(int signal);
 QString CouldNotStart(int error);

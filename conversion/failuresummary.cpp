@@ -1,6 +1,9 @@
 #include "conversion/failuresummary.h"
 
+#include "platform/counttext.h"
 #include "platform/displaytext.h"
+
+#include <QCoreApplication>
 
 namespace
 {
@@ -9,14 +12,14 @@ QString FailureLines(int fileCount, const QStringList& failures)
 {
     if (failures.isEmpty())
         return {};
-    const QString noun = fileCount == 1 ? QStringLiteral("file") : QStringLiteral("files");
-    QString text =
-        QStringLiteral("\n%1 of %2 %3 failed:").arg(failures.size()).arg(fileCount).arg(noun);
+    QString text = CountText("FailureSummary", "\n%1 of %n files failed:", nullptr, fileCount)
+                       .arg(failures.size());
     const qsizetype shown = qMin<qsizetype>(failures.size(), FailureListLimit);
     for (qsizetype i = 0; i < shown; ++i)
         text += QStringLiteral("\n") + DisplayText(failures[i]);
     if (failures.size() > shown)
-        text += QStringLiteral("\n... and %1 more.").arg(failures.size() - shown);
+        text += QCoreApplication::translate("FailureSummary", "\n... and %1 more.")
+                    .arg(failures.size() - shown);
     return text;
 }
 
@@ -24,15 +27,13 @@ QString FailureLines(int fileCount, const QStringList& failures)
 
 QString FailureSummary(int fileCount, const QStringList& failures)
 {
-    return QStringLiteral("Done.") + FailureLines(fileCount, failures);
+    return QCoreApplication::translate("FailureSummary", "Done.") +
+           FailureLines(fileCount, failures);
 }
 
 QString StoppedSummary(int converted, int fileCount, const QStringList& failures)
 {
-    const QString noun = fileCount == 1 ? QStringLiteral("file") : QStringLiteral("files");
-    return QStringLiteral("Stopped.\n%1 of %2 %3 converted.")
-               .arg(converted)
-               .arg(fileCount)
-               .arg(noun) +
+    return CountText("FailureSummary", "Stopped.\n%1 of %n files converted.", nullptr, fileCount)
+               .arg(converted) +
            FailureLines(fileCount, failures);
 }

@@ -5,6 +5,8 @@
 #include "platform/posix/outputfolder.h"
 #include "platform/posix/workfolder.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -24,7 +26,7 @@ bool overwritesInput(const OutputFile& file, const QueuedInputs& queued)
 QString checkInputAndOutput(OutputFile& file, const QueuedInputs& queued)
 {
     if (IsSameFile(file.input, file.path) || queued.contains(file.path))
-        return QLatin1String(FailureReason::OverwritesInput);
+        return QCoreApplication::translate("FailureReason", FailureReason::OverwritesInput);
     // The converter reads only a regular file and writes only over a regular file or a new
     // one: a FIFO at either end would hold it forever.
     int error = 0;
@@ -32,11 +34,12 @@ QString checkInputAndOutput(OutputFile& file, const QueuedInputs& queued)
         // A file that is gone says so in the system's words.
         return !FileSystem::LookUp(file.input, &error)
                    ? FailureReason::SystemError(error)
-                   : QLatin1String(FailureReason::NotRegularFile);
+                   : QCoreApplication::translate("FailureReason", FailureReason::NotRegularFile);
     }
     if (!FileSystem::IsRegularOrMissing(file.path, &error)) {
-        return error != 0 ? FailureReason::CouldNotWrite(error)
-                          : QLatin1String(FailureReason::NotRegularFile);
+        return error != 0
+                   ? FailureReason::CouldNotWrite(error)
+                   : QCoreApplication::translate("FailureReason", FailureReason::NotRegularFile);
     }
     file.inputId = {};
     FileSystem::IdOf(file.input, &file.inputId);
@@ -78,7 +81,7 @@ QString judge(const OutputFile& file, const SettleRequest& request)
         return request.inputFailure;
     // Moved away or replaced meanwhile: the result is not where the user asked for it.
     if (!file.folder->stillAtItsPath())
-        return QLatin1String(FailureReason::FolderMissing);
+        return QCoreApplication::translate("FailureReason", FailureReason::FolderMissing);
     if (ended.exitCode != 0) {
         const QString text = FailureReason::ConverterErrorText(
             ended.lastLines, {file.source, request.converterOutput.path});
@@ -90,15 +93,15 @@ QString judge(const OutputFile& file, const SettleRequest& request)
     // Only the file made for it is moved: never a link or another file put in its place.
     const WorkFolder::FileCheck written = file.work->checkFile();
     if (written.replaced)
-        return QLatin1String(FailureReason::TemporaryReplaced);
+        return QCoreApplication::translate("FailureReason", FailureReason::TemporaryReplaced);
     if (written.size <= 0)
-        return QLatin1String(FailureReason::NoOutput);
+        return QCoreApplication::translate("FailureReason", FailureReason::NoOutput);
     // ffmpeg may exit with 0 when its very last write ran out of room.
     if (FileSystem::IsOnFullFileSystem(file.folder->path()))
-        return QLatin1String(FailureReason::FileSystemFull);
+        return QCoreApplication::translate("FailureReason", FailureReason::FileSystemFull);
     // Asked again at the last moment: the folder may have changed while ffmpeg wrote.
     if (overwritesInput(file, *request.queued))
-        return QLatin1String(FailureReason::OverwritesInput);
+        return QCoreApplication::translate("FailureReason", FailureReason::OverwritesInput);
     return {};
 }
 
@@ -145,7 +148,8 @@ Prepared PrepareOutput(OutputFile& file, const PrepareRequest& request)
     Prepared prepared;
     // The folder may have gone, or the box been emptied, since the run began.
     if (request.chosenFolder && !FileSystem::FolderExists(*request.chosenFolder)) {
-        prepared.failure = QLatin1String(FailureReason::FolderMissing);
+        prepared.failure =
+            QCoreApplication::translate("FailureReason", FailureReason::FolderMissing);
         return prepared;
     }
     prepared.failure = checkInputAndOutput(file, *request.queued);
@@ -155,7 +159,8 @@ Prepared PrepareOutput(OutputFile& file, const PrepareRequest& request)
         return prepared;
     // The identities were compared a moment ago; what the open folder adds is its names.
     if (request.queued->hasName(file.folder->id(), FileNameOfPath(file.path), file.ignoresCase))
-        prepared.failure = QLatin1String(FailureReason::OverwritesInput);
+        prepared.failure =
+            QCoreApplication::translate("FailureReason", FailureReason::OverwritesInput);
     if (!prepared.failure.isEmpty())
         prepared.failure = FailureReason::WithLeftover(prepared.failure, DropTemporary(file));
     return prepared;

@@ -3,6 +3,8 @@
 #include "conversion/creeprule.h"
 #include "conversion/runprogress.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -59,7 +61,8 @@ void ProcessRunner::poll()
     QString text = baseText_;
     if (!baseText_.isEmpty())
         text += QStringLiteral(", ");
-    text += QStringLiteral("Please wait.. ") + QString::number(waited);
+    text +=
+        QCoreApplication::translate("ProcessRunner", "Please wait.. ") + QString::number(waited);
     updateBar(progress_, [&](RunProgress& bar) { bar.setProgressText(text); });
     if (waited % CreepEveryPolls == 0) {
         const double value = CreepValue(pollCounter_, startValue_, itemCount_);
@@ -71,7 +74,9 @@ void ProcessRunner::ended(const ChildProcess::Ended& how)
 {
     timer_.stop();
     if (progress_ != nullptr) {
-        const QString text = baseText_.isEmpty() ? QLatin1String(RunProgress::IdleText) : baseText_;
+        const QString text = baseText_.isEmpty()
+                                 ? QCoreApplication::translate("RunProgress", RunProgress::IdleText)
+                                 : baseText_;
         updateBar(progress_, [&](RunProgress& bar) { bar.setProgressText(text); });
     }
     progress_ = nullptr;

@@ -8,7 +8,7 @@ class RunProgress
 {
   public:
     // The bar's text while nothing runs.
-    static constexpr const char* IdleText = "Progress Bar";
+    static constexpr const char* IdleText = QT_TRANSLATE_NOOP("RunProgress", "Progress Bar");
 
     virtual ~RunProgress() = default;
     virtual void setConverting(bool converting) = 0;

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/guardedroutine.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace
@@ -20,8 +21,9 @@ void DialogAdder::addPickedFiles()
 {
     GuardedRoutine routine(dialogs_, Location);
     // Made afresh at every press, so nothing of the last choice carries over.
-    const Dialogs::OpenFilesSetup setup{
-        QLatin1String(Title), QLatin1String(FilterName), {QLatin1String(FilterPattern)}};
+    const Dialogs::OpenFilesSetup setup{QCoreApplication::translate("DialogAdder", Title),
+                                        QCoreApplication::translate("DialogAdder", FilterName),
+                                        {QLatin1String(FilterPattern)}};
     QStringList paths;
     routine.step(ShowDialog, [&] { paths = dialogs_.openFiles(setup); });
     for (const QString& path : std::as_const(paths))

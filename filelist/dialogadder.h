@@ -9,9 +9,9 @@ class InputQueue;
 class DialogAdder
 {
   public:
-    static constexpr const char* Title =
-        "Add File(s) - Hold Ctrl or Shift to select multiple files";
-    static constexpr const char* FilterName = "FLV Files";
+    static constexpr const char* Title = QT_TRANSLATE_NOOP(
+        "DialogAdder", "Add File(s) - Hold Ctrl or Shift to select multiple files");
+    static constexpr const char* FilterName = QT_TRANSLATE_NOOP("DialogAdder", "FLV Files");
     static constexpr const char* FilterPattern = "*.flv";
 
     DialogAdder(Dialogs& dialogs, InputQueue& queue) : dialogs_(dialogs), queue_(queue) {}

@@ -8,6 +8,7 @@
 #include "platform/guardedroutine.h"
 #include "platform/settings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace
@@ -27,8 +28,9 @@ enum Line {
 
 QString FolderAdder::extensionPrompt()
 {
-    return QStringLiteral("Enter file extension to load:\n\n(* for all files, txt for all txt "
-                          "files, doc for all doc files, etc.)");
+    return QCoreApplication::translate(
+        "FolderAdder", "Enter file extension to load:\n\n(* for all files, txt for all txt "
+                       "files, doc for all doc files, etc.)");
 }
 
 void FolderAdder::addFolderTree()
@@ -45,7 +47,7 @@ void FolderAdder::addFolderTree()
     guard.step(SaveExtension, [&] { settings_.save(Setting::Extension, extension); });
     QString chosen;
     guard.step(PickTheFolder, [&] {
-        chosen = dialogs_.pickFolder(QLatin1String(PickFolderPrompt),
+        chosen = dialogs_.pickFolder(QCoreApplication::translate("FolderPicker", PickFolderPrompt),
                                      settings_.text(Setting::LastFolder));
     });
     if (chosen.isEmpty())

@@ -12,6 +12,8 @@
 #include "platform/posix/filesystem.h"
 #include "platform/settings.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -63,8 +65,9 @@ void SampleFiles::addSamples(InputQueue& queue)
         }
     }
 
-    const Dialogs::Answer answer = dialogs_.messageBox(
-        QLatin1String(Question), appTitle_, Dialogs::Icon::None, Dialogs::Buttons::YesNo);
+    const Dialogs::Answer answer =
+        dialogs_.messageBox(QCoreApplication::translate("SampleFiles", Question), appTitle_,
+                            Dialogs::Icon::None, Dialogs::Buttons::YesNo);
     if (answer == Dialogs::Answer::Yes)
         desktop_.openUrl(samplesFolder() + QLatin1Char('/'));
 }

@@ -14,9 +14,10 @@ class SampleFiles
   public:
     static constexpr const char* SamplesFolderName = "Samples";
     static constexpr const char* Location = "in Kelvardo2021/08/31.Form1.PushButton8_Click ";
-    static constexpr const char* Question =
+    static constexpr const char* Question = QT_TRANSLATE_NOOP(
+        "SampleFiles",
         "Would you like this software to open the folder where these sample files are stored "
-        "(so that you can view them before working with them)?";
+        "(so that you can view them before working with them)?");
 
     SampleFiles(Dialogs& dialogs, Desktop& desktop, Settings& settings, EventPump& events,
                 QString programFolder, QString appTitle)

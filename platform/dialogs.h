@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The prompt both folder commands show.
-inline constexpr const char* PickFolderPrompt = "Please select folder:";
+inline constexpr const char* PickFolderPrompt =
+    QT_TRANSLATE_NOOP("FolderPicker", "Please select folder:");
 
 // Modal dialogs of the window: message box, input box, Open dialog, folder chooser.
 class Dialogs

@@ -9,7 +9,7 @@ namespace ErrorReport
 {
 
 inline constexpr const char* SupportAddress = "support@pellimor.com";
-inline constexpr const char* Caption = "Application Error";
+inline constexpr const char* Caption = QT_TRANSLATE_NOOP("ErrorReport", "Application Error");
 
 // description, a line break, location "at line " line, an empty line, "Please email ..."
 QString text(const QString& description, const QString& location, int line);

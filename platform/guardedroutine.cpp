@@ -2,6 +2,8 @@
 
 #include "platform/errorreport.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
 GuardedRoutine::GuardedRoutine(Dialogs& dialogs, QString location)
@@ -26,7 +28,8 @@ bool GuardedRoutine::step(int line, const std::function<void()>& body)
     } catch (const AppError& error) {
         fail(error);
     } catch (const std::bad_alloc&) {
-        fail(AppError(AppError::OutOfMemory, QStringLiteral("Out of memory")));
+        fail(AppError(AppError::OutOfMemory,
+                      QCoreApplication::translate("GuardedRoutine", "Out of memory")));
     } catch (const std::exception& error) {
         fail(AppError(0, QString::fromLocal8Bit(error.what())));
     }

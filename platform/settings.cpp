@@ -2,6 +2,8 @@
 
 #include "platform/apperror.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 bool Settings::toBool(const QString& text)
@@ -15,7 +17,8 @@ bool Settings::toBool(const QString& text)
     const double number = t.toDouble(&ok);
     // "nan" and "inf" read as numbers but are no stored Boolean.
     if (!ok || !std::isfinite(number))
-        throw AppError(AppError::TypeMismatch, QStringLiteral("Type mismatch"));
+        throw AppError(AppError::TypeMismatch,
+                       QCoreApplication::translate("Settings", "Type mismatch"));
     return number != 0.0;
 }
 

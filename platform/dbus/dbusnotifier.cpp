@@ -2,6 +2,7 @@
 
 #include "platform/dbus/desktopbuses.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -44,7 +45,8 @@ void DbusNotifier::notify(const QString& summary, const QString& body)
         return;
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
-    const QStringList actions{QStringLiteral("default"), QStringLiteral("Show")};
+    const QStringList actions{QStringLiteral("default"),
+                              QCoreApplication::translate("DBusNotifier", "Show")};
     const QVariantMap hints{{QStringLiteral("desktop-entry"), desktopEntry_}};
     call << appName_ << shown_ << desktopEntry_ << summary << body << actions << hints << int(-1);
     auto* watcher =

@@ -4,6 +4,8 @@
 #include "platform/pathcodec.h"
 #include "platform/posix/filesystem.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,7 +38,7 @@ QString WhyNotWritable(const QString& path)
     struct stat st = {};
     const bool exists = ::stat(file.constData(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode))
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("FileSystem", "not a regular file");
     // The store makes missing folders itself: the first one that exists decides.
     QByteArray folder = file;
     do {

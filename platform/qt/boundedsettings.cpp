@@ -2,6 +2,7 @@
 
 #include "platform/settingsnotsaved.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -87,7 +88,7 @@ struct BoundedSettings::Lane {
         } catch (const SettingsNotSaved& notSaved) {
             reason = notSaved.reason();
         } catch (...) {
-            reason = QStringLiteral("the file could not be written");
+            reason = QCoreApplication::translate("SettingsStore", "the file could not be written");
         }
         if (receiver && lateFailure)
             QMetaObject::invokeMethod(

@@ -1,5 +1,6 @@
 #include "platform/qt/qtstylesheethost.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QWidget>
@@ -59,7 +60,8 @@ bool QtStyleSheetHost::parses(const QString& sheet, QString* error)
     if (parseComplaint.isEmpty())
         return true;
     if (error)
-        *error = QStringLiteral("Qt could not parse the style sheet");
+        *error =
+            QCoreApplication::translate("QtStyleSheetHost", "Qt could not parse the style sheet");
     parseComplaint.clear();
     return false;
 }
@@ -68,7 +70,8 @@ bool QtStyleSheetHost::applyStyleSheet(const QString& sheet, QString* error)
 {
     if (!window_) {
         if (error)
-            *error = QStringLiteral("No window to apply the skin to");
+            *error =
+                QCoreApplication::translate("QtStyleSheetHost", "No window to apply the skin to");
         return false;
     }
     if (!parses(sheet, error))

@@ -8,6 +8,7 @@
 #include "platform/settingkeys.h"
 #include "platform/settingsnotsaved.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -29,10 +30,11 @@ SettingsNotSaved cannotWrite(const QString& fileName)
 {
     QString reason = FileSystem::WhyNotWritable(fileName);
     if (reason.isEmpty())
-        reason = QStringLiteral("the file could not be written");
+        reason = QCoreApplication::translate("SettingsStore", "the file could not be written");
     return SettingsNotSaved(
         AppError(AppError::PermissionDenied,
-                 QStringLiteral("Cannot write the settings file %1").arg(fileName)),
+                 QCoreApplication::translate("SettingsStore", "Cannot write the settings file %1")
+                     .arg(fileName)),
         fileName, reason);
 }
 
@@ -107,10 +109,12 @@ bool SettingsStore::tooLarge()
     // is left as it is.
     if (!toldTooLarge_) {
         toldTooLarge_ = true;
-        throw AppError(AppError::InvalidFileFormat,
-                       QStringLiteral("The settings file %1 is larger than 1 MiB: it is neither "
-                                      "read nor written")
-                           .arg(path_));
+        throw AppError(
+            AppError::InvalidFileFormat,
+            QCoreApplication::translate("SettingsStore",
+                                        "The settings file %1 is larger than 1 MiB: it is neither "
+                                        "read nor written")
+                .arg(path_));
     }
     return true;
 }
@@ -155,7 +159,8 @@ void SettingsStore::Save(const QString& key, const QString& value)
     case QSettings::FormatError:
         throw SettingsNotSaved(
             AppError(AppError::PermissionDenied,
-                     QStringLiteral("The settings file %1 is damaged").arg(store->fileName())),
-            store->fileName(), QStringLiteral("the file is damaged"));
+                     QCoreApplication::translate("SettingsStore", "The settings file %1 is damaged")
+                         .arg(store->fileName())),
+            store->fileName(), QCoreApplication::translate("SettingsStore", "the file is damaged"));
     }
 }

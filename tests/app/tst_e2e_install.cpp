@@ -285,6 +285,9 @@ class TestInstall : public QObject
         for (const QByteArray& r : recommends.trimmed().split(','))
             recommended << QString::fromUtf8(r.trimmed().split(' ').first());
         QVERIFY2(recommended.contains(QLatin1String("qt6-wayland")), recommends.constData());
+        // Qt's own buttons and dialogs in the user's language.
+        QVERIFY2(recommended.contains(QLatin1String("qt6-translations-l10n")),
+                 recommends.constData());
 
         QByteArray listing;
         QCOMPARE(run(dpkgDeb, {QStringLiteral("-c"), deb}, &listing), 0);
