@@ -306,59 +306,59 @@ Rückgabewert: 0, wenn das Fenster geschlossen wurde, und nach --help oder
     <name>MainWindow</name>
     <message>
         <source>Output Options</source>
-        <translation type="vanished">Ausgabeoptionen</translation>
+        <translation>Ausgabeoptionen</translation>
     </message>
     <message>
         <source>Convert To MPEG</source>
-        <translation type="vanished">In MPEG konvertieren</translation>
+        <translation>In MPEG konvertieren</translation>
     </message>
     <message>
         <source>Convert To AVI</source>
-        <translation type="vanished">In AVI konvertieren</translation>
+        <translation>In AVI konvertieren</translation>
     </message>
     <message>
         <source>Add FLV File(s)</source>
-        <translation type="vanished">FLV-Datei(en) hinzufügen</translation>
+        <translation>FLV-Datei(en) hinzufügen</translation>
     </message>
     <message>
         <source>Add All FLV File(s) In Folder</source>
-        <translation type="vanished">Alle FLV im Ordner hinzufügen</translation>
+        <translation>Alle FLV im Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="vanished">Konvertierung starten</translation>
+        <translation>Konvertierung starten</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="vanished">Liste leeren</translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="vanished">Beispieldateien laden</translation>
+        <translation>Beispieldateien laden</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="vanished">Speicheroption</translation>
+        <translation>Speicheroption</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="vanished">Ausgabeordner</translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="vanished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="vanished">Ausgabeordner auswählen</translation>
+        <translation>Ausgabeordner auswählen</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="vanished">In diesem Ordner speichern:</translation>
+        <translation>In diesem Ordner speichern:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="vanished">Im Ordner der Quelldatei speichern</translation>
+        <translation>Im Ordner der Quelldatei speichern</translation>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>

@@ -306,59 +306,59 @@ Archivos convertidos: %1 de %n.</numerusform>
     <name>MainWindow</name>
     <message>
         <source>Output Options</source>
-        <translation type="vanished">Opciones de salida</translation>
+        <translation>Opciones de salida</translation>
     </message>
     <message>
         <source>Convert To MPEG</source>
-        <translation type="vanished">Convertir a MPEG</translation>
+        <translation>Convertir a MPEG</translation>
     </message>
     <message>
         <source>Convert To AVI</source>
-        <translation type="vanished">Convertir a AVI</translation>
+        <translation>Convertir a AVI</translation>
     </message>
     <message>
         <source>Add FLV File(s)</source>
-        <translation type="vanished">Añadir archivo(s) FLV</translation>
+        <translation>Añadir archivo(s) FLV</translation>
     </message>
     <message>
         <source>Add All FLV File(s) In Folder</source>
-        <translation type="vanished">Añadir los FLV de una carpeta</translation>
+        <translation>Añadir los FLV de una carpeta</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="vanished">Iniciar conversión</translation>
+        <translation>Iniciar conversión</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="vanished">Vaciar la lista</translation>
+        <translation>Vaciar la lista</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="vanished">Cargar archivos de ejemplo</translation>
+        <translation>Cargar archivos de ejemplo</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="vanished">Opción de guardado</translation>
+        <translation>Opción de guardado</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="vanished">Carpeta de salida</translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="vanished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="vanished">Elegir la carpeta de salida</translation>
+        <translation>Elegir la carpeta de salida</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="vanished">Guardar en esta carpeta:</translation>
+        <translation>Guardar en esta carpeta:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="vanished">Guardar junto al archivo original</translation>
+        <translation>Guardar junto al archivo original</translation>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>

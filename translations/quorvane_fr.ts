@@ -306,59 +306,59 @@ Fichiers convertis&#xa0;: %1 sur %n.</numerusform>
     <name>MainWindow</name>
     <message>
         <source>Output Options</source>
-        <translation type="vanished">Options de sortie</translation>
+        <translation>Options de sortie</translation>
     </message>
     <message>
         <source>Convert To MPEG</source>
-        <translation type="vanished">Convertir en MPEG</translation>
+        <translation>Convertir en MPEG</translation>
     </message>
     <message>
         <source>Convert To AVI</source>
-        <translation type="vanished">Convertir en AVI</translation>
+        <translation>Convertir en AVI</translation>
     </message>
     <message>
         <source>Add FLV File(s)</source>
-        <translation type="vanished">Ajouter des fichiers FLV</translation>
+        <translation>Ajouter des fichiers FLV</translation>
     </message>
     <message>
         <source>Add All FLV File(s) In Folder</source>
-        <translation type="vanished">Ajouter tous les FLV du dossier</translation>
+        <translation>Ajouter tous les FLV du dossier</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="vanished">Démarrer la conversion</translation>
+        <translation>Démarrer la conversion</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="vanished">Vider la liste</translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="vanished">Charger les fichiers d&apos;exemple</translation>
+        <translation>Charger les fichiers d&apos;exemple</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="vanished">Option d&apos;enregistrement</translation>
+        <translation>Option d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="vanished">Dossier de sortie</translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="vanished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="vanished">Choisir le dossier de sortie</translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="vanished">Enregistrer dans ce dossier&#xa0;:</translation>
+        <translation>Enregistrer dans ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="vanished">Enregistrer à côté de l&apos;original</translation>
+        <translation>Enregistrer à côté de l&apos;original</translation>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>

@@ -306,59 +306,59 @@ File convertiti: %1 di %n.</numerusform>
     <name>MainWindow</name>
     <message>
         <source>Output Options</source>
-        <translation type="vanished">Opzioni di output</translation>
+        <translation>Opzioni di output</translation>
     </message>
     <message>
         <source>Convert To MPEG</source>
-        <translation type="vanished">Converti in MPEG</translation>
+        <translation>Converti in MPEG</translation>
     </message>
     <message>
         <source>Convert To AVI</source>
-        <translation type="vanished">Converti in AVI</translation>
+        <translation>Converti in AVI</translation>
     </message>
     <message>
         <source>Add FLV File(s)</source>
-        <translation type="vanished">Aggiungi file FLV</translation>
+        <translation>Aggiungi file FLV</translation>
     </message>
     <message>
         <source>Add All FLV File(s) In Folder</source>
-        <translation type="vanished">Aggiungi tutti i FLV della cartella</translation>
+        <translation>Aggiungi tutti i FLV della cartella</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="vanished">Avvia conversione</translation>
+        <translation>Avvia conversione</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="vanished">Svuota elenco</translation>
+        <translation>Svuota elenco</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="vanished">Carica file di esempio</translation>
+        <translation>Carica file di esempio</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="vanished">Opzione di salvataggio</translation>
+        <translation>Opzione di salvataggio</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="vanished">Cartella di output</translation>
+        <translation>Cartella di output</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="vanished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="vanished">Scegli la cartella di output</translation>
+        <translation>Scegli la cartella di output</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="vanished">Salva in questa cartella:</translation>
+        <translation>Salva in questa cartella:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="vanished">Salva nella cartella del file originale</translation>
+        <translation>Salva nella cartella del file originale</translation>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>

@@ -299,59 +299,59 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
     <name>MainWindow</name>
     <message>
         <source>Output Options</source>
-        <translation type="vanished">出力オプション</translation>
+        <translation>出力オプション</translation>
     </message>
     <message>
         <source>Convert To MPEG</source>
-        <translation type="vanished">MPEG に変換</translation>
+        <translation>MPEG に変換</translation>
     </message>
     <message>
         <source>Convert To AVI</source>
-        <translation type="vanished">AVI に変換</translation>
+        <translation>AVI に変換</translation>
     </message>
     <message>
         <source>Add FLV File(s)</source>
-        <translation type="vanished">FLV ファイルを追加</translation>
+        <translation>FLV ファイルを追加</translation>
     </message>
     <message>
         <source>Add All FLV File(s) In Folder</source>
-        <translation type="vanished">フォルダ内の FLV をすべて追加</translation>
+        <translation>フォルダ内の FLV をすべて追加</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="vanished">変換を開始</translation>
+        <translation>変換を開始</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="vanished">リストをクリア</translation>
+        <translation>リストをクリア</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="vanished">サンプルファイルを読み込む</translation>
+        <translation>サンプルファイルを読み込む</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="vanished">保存オプション</translation>
+        <translation>保存オプション</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="vanished">出力フォルダ</translation>
+        <translation>出力フォルダ</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="vanished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="vanished">出力フォルダを選択</translation>
+        <translation>出力フォルダを選択</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="vanished">結果をこのフォルダに保存：</translation>
+        <translation>結果をこのフォルダに保存：</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="vanished">結果を元のファイルのフォルダに保存</translation>
+        <translation>結果を元のファイルのフォルダに保存</translation>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>

@@ -313,59 +313,59 @@ Przekonwertowano %1 z %n plików.</numerusform>
     <name>MainWindow</name>
     <message>
         <source>Output Options</source>
-        <translation type="vanished">Opcje wyjścia</translation>
+        <translation>Opcje wyjścia</translation>
     </message>
     <message>
         <source>Convert To MPEG</source>
-        <translation type="vanished">Konwertuj do MPEG</translation>
+        <translation>Konwertuj do MPEG</translation>
     </message>
     <message>
         <source>Convert To AVI</source>
-        <translation type="vanished">Konwertuj do AVI</translation>
+        <translation>Konwertuj do AVI</translation>
     </message>
     <message>
         <source>Add FLV File(s)</source>
-        <translation type="vanished">Dodaj pliki FLV</translation>
+        <translation>Dodaj pliki FLV</translation>
     </message>
     <message>
         <source>Add All FLV File(s) In Folder</source>
-        <translation type="vanished">Dodaj pliki FLV z katalogu</translation>
+        <translation>Dodaj pliki FLV z katalogu</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="vanished">Rozpocznij konwersję</translation>
+        <translation>Rozpocznij konwersję</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="vanished">Wyczyść listę</translation>
+        <translation>Wyczyść listę</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="vanished">Wczytaj przykładowe pliki</translation>
+        <translation>Wczytaj przykładowe pliki</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="vanished">Opcja zapisu</translation>
+        <translation>Opcja zapisu</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="vanished">Katalog wyjściowy</translation>
+        <translation>Katalog wyjściowy</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="vanished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="vanished">Wybierz katalog wyjściowy</translation>
+        <translation>Wybierz katalog wyjściowy</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="vanished">Zapisz w tym katalogu:</translation>
+        <translation>Zapisz w tym katalogu:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="vanished">Zapisz w katalogu pliku źródłowego</translation>
+        <translation>Zapisz w katalogu pliku źródłowego</translation>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>

@@ -306,59 +306,59 @@ Arquivos convertidos: %1 de %n.</numerusform>
     <name>MainWindow</name>
     <message>
         <source>Output Options</source>
-        <translation type="vanished">Opções de saída</translation>
+        <translation>Opções de saída</translation>
     </message>
     <message>
         <source>Convert To MPEG</source>
-        <translation type="vanished">Converter para MPEG</translation>
+        <translation>Converter para MPEG</translation>
     </message>
     <message>
         <source>Convert To AVI</source>
-        <translation type="vanished">Converter para AVI</translation>
+        <translation>Converter para AVI</translation>
     </message>
     <message>
         <source>Add FLV File(s)</source>
-        <translation type="vanished">Adicionar arquivo(s) FLV</translation>
+        <translation>Adicionar arquivo(s) FLV</translation>
     </message>
     <message>
         <source>Add All FLV File(s) In Folder</source>
-        <translation type="vanished">Adicionar todos os FLV da pasta</translation>
+        <translation>Adicionar todos os FLV da pasta</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="vanished">Iniciar conversão</translation>
+        <translation>Iniciar conversão</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="vanished">Limpar lista</translation>
+        <translation>Limpar lista</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="vanished">Carregar arquivos de exemplo</translation>
+        <translation>Carregar arquivos de exemplo</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="vanished">Opção de salvamento</translation>
+        <translation>Opção de salvamento</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="vanished">Pasta de saída</translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="vanished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="vanished">Escolher a pasta de saída</translation>
+        <translation>Escolher a pasta de saída</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="vanished">Salvar nesta pasta:</translation>
+        <translation>Salvar nesta pasta:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="vanished">Salvar na pasta do arquivo original</translation>
+        <translation>Salvar na pasta do arquivo original</translation>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>

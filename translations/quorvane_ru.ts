@@ -313,59 +313,59 @@ Exit status: 0 when the window is closed and after --help or --version;
     <name>MainWindow</name>
     <message>
         <source>Output Options</source>
-        <translation type="vanished">Параметры вывода</translation>
+        <translation>Параметры вывода</translation>
     </message>
     <message>
         <source>Convert To MPEG</source>
-        <translation type="vanished">Преобразовать в MPEG</translation>
+        <translation>Преобразовать в MPEG</translation>
     </message>
     <message>
         <source>Convert To AVI</source>
-        <translation type="vanished">Преобразовать в AVI</translation>
+        <translation>Преобразовать в AVI</translation>
     </message>
     <message>
         <source>Add FLV File(s)</source>
-        <translation type="vanished">Добавить файлы FLV</translation>
+        <translation>Добавить файлы FLV</translation>
     </message>
     <message>
         <source>Add All FLV File(s) In Folder</source>
-        <translation type="vanished">Добавить все FLV из папки</translation>
+        <translation>Добавить все FLV из папки</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="vanished">Начать преобразование</translation>
+        <translation>Начать преобразование</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="vanished">Очистить список</translation>
+        <translation>Очистить список</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="vanished">Загрузить файлы-примеры</translation>
+        <translation>Загрузить файлы-примеры</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="vanished">Параметр сохранения</translation>
+        <translation>Параметр сохранения</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="vanished">Папка вывода</translation>
+        <translation>Папка вывода</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="vanished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="vanished">Выбрать папку вывода</translation>
+        <translation>Выбрать папку вывода</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="vanished">Сохранять в эту папку:</translation>
+        <translation>Сохранять в эту папку:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="vanished">Сохранять рядом с оригиналом</translation>
+        <translation>Сохранять рядом с оригиналом</translation>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>

@@ -313,59 +313,59 @@ Exit status: 0 when the window is closed and after --help or --version;
     <name>MainWindow</name>
     <message>
         <source>Output Options</source>
-        <translation type="vanished">Параметри виведення</translation>
+        <translation>Параметри виведення</translation>
     </message>
     <message>
         <source>Convert To MPEG</source>
-        <translation type="vanished">Перетворити у MPEG</translation>
+        <translation>Перетворити у MPEG</translation>
     </message>
     <message>
         <source>Convert To AVI</source>
-        <translation type="vanished">Перетворити у AVI</translation>
+        <translation>Перетворити у AVI</translation>
     </message>
     <message>
         <source>Add FLV File(s)</source>
-        <translation type="vanished">Додати файли FLV</translation>
+        <translation>Додати файли FLV</translation>
     </message>
     <message>
         <source>Add All FLV File(s) In Folder</source>
-        <translation type="vanished">Додати всі файли FLV з теки</translation>
+        <translation>Додати всі файли FLV з теки</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="vanished">Почати перетворення</translation>
+        <translation>Почати перетворення</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="vanished">Очистити список</translation>
+        <translation>Очистити список</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="vanished">Завантажити файли-приклади</translation>
+        <translation>Завантажити файли-приклади</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="vanished">Параметр збереження</translation>
+        <translation>Параметр збереження</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="vanished">Тека результатів</translation>
+        <translation>Тека результатів</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="vanished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="vanished">Вибрати теку результатів</translation>
+        <translation>Вибрати теку результатів</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="vanished">Зберігати до цієї теки:</translation>
+        <translation>Зберігати до цієї теки:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="vanished">Зберігати поряд з оригіналом</translation>
+        <translation>Зберігати поряд з оригіналом</translation>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>

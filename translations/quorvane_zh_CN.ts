@@ -298,59 +298,59 @@ Exit status: 0 when the window is closed and after --help or --version;
     <name>MainWindow</name>
     <message>
         <source>Output Options</source>
-        <translation type="vanished">输出选项</translation>
+        <translation>输出选项</translation>
     </message>
     <message>
         <source>Convert To MPEG</source>
-        <translation type="vanished">转换为 MPEG</translation>
+        <translation>转换为 MPEG</translation>
     </message>
     <message>
         <source>Convert To AVI</source>
-        <translation type="vanished">转换为 AVI</translation>
+        <translation>转换为 AVI</translation>
     </message>
     <message>
         <source>Add FLV File(s)</source>
-        <translation type="vanished">添加 FLV 文件</translation>
+        <translation>添加 FLV 文件</translation>
     </message>
     <message>
         <source>Add All FLV File(s) In Folder</source>
-        <translation type="vanished">添加文件夹中的所有 FLV 文件</translation>
+        <translation>添加文件夹中的所有 FLV 文件</translation>
     </message>
     <message>
         <source>Start Converting</source>
-        <translation type="vanished">开始转换</translation>
+        <translation>开始转换</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="vanished">清空列表</translation>
+        <translation>清空列表</translation>
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation type="vanished">加载示例文件</translation>
+        <translation>加载示例文件</translation>
     </message>
     <message>
         <source>Save Option</source>
-        <translation type="vanished">保存选项</translation>
+        <translation>保存选项</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="vanished">输出文件夹</translation>
+        <translation>输出文件夹</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="vanished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="vanished">选择输出文件夹</translation>
+        <translation>选择输出文件夹</translation>
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation type="vanished">将结果保存到此文件夹：</translation>
+        <translation>将结果保存到此文件夹：</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
-        <translation type="vanished">将结果保存到原始文件所在的文件夹</translation>
+        <translation>将结果保存到原始文件所在的文件夹</translation>
     </message>
     <message>
         <source>Converting. Press Esc to stop.</source>
