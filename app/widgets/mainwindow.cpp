@@ -324,22 +324,28 @@ void MainWindow::wireActions()
 {
     for (const ControlPlace& place : ControlPlaces) {
         auto* w = findChild<QWidget*>(QLatin1String(place.name));
-        const auto clicked = place.clicked;
+        // The handlers hold their action as a std::function: a lambda that holds a member
+        // pointer itself trips AddressSanitizer inside Qt's slot call (GCC 12).
+        const std::function<void()> clicked =
+            place.clicked ? std::function<void()>(std::bind(place.clicked, &form_)) : nullptr;
         if (auto* option = qobject_cast<QRadioButton*>(w); option && clicked) {
             // Clicks, arrow keys and a screen reader's toggle all check the option; whatever
             // checked it, the logic hears of it once, and its state decides what shows.
             connect(option, &QRadioButton::toggled, this, [this, clicked](bool checked) {
                 if (!checked)
                     return;
-                (form_.*clicked)();
+                clicked();
                 syncOptions();
             });
         } else if (auto* button = qobject_cast<QPushButton*>(w); button && clicked) {
-            connect(button, &QPushButton::clicked, this, [this, clicked] { (form_.*clicked)(); });
+            connect(button, &QPushButton::clicked, this, [clicked] { clicked(); });
         }
-        if (auto* box = qobject_cast<QLineEdit*>(w); box && place.edited)
+        if (auto* box = qobject_cast<QLineEdit*>(w); box && place.edited) {
+            const std::function<void(const QString&)> edited =
+                std::bind(place.edited, &form_, std::placeholders::_1);
             connect(box, &QLineEdit::textEdited, this,
-                    [this, edited = place.edited](const QString& text) { (form_.*edited)(text); });
+                    [edited](const QString& text) { edited(text); });
+        }
     }
     // Whether the user is at the program (this window or one of its dialogs).
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
