@@ -49,8 +49,8 @@ class TestMainWindow : public QObject, WindowFixture
     void init() { makeWindow(); }
     void cleanup() { dropWindow(); }
 
-    // Every control sits where the design draws it, inside its container, and there are no
-    // others.
+    // Every control sits at its fixed place in the window, inside its container, and there are
+    // no others.
     void layout()
     {
         for (const DesignedPlace& place : DesignedPlaces) {
