@@ -12,7 +12,6 @@ the AT-SPI bus launcher or pyatspi are missing.
 """
 
 import os
-import shutil
 import signal
 import statistics
 import subprocess
@@ -105,11 +104,7 @@ def unmount(mount):
 def inner(program):
     import pyatspi
 
-    if os.geteuid() != 0 or not os.access("/dev/fuse", os.R_OK | os.W_OK):
-        rp.skip("needs root and /dev/fuse to mount a FUSE file system")
-    for tool in ("fusefat", "fusermount", "xdotool"):
-        if shutil.which(tool) is None:
-            rp.skip("%s is not installed (apt-get install fusefat fuse3 xdotool)" % tool)
+    rp.need_fuse_mount()
     display = os.environ["DISPLAY"]
     launcher = rp.start_bus_launcher()
     session = None

@@ -17,7 +17,6 @@ the AT-SPI bus launcher or pyatspi are missing.
 
 import hashlib
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -76,11 +75,7 @@ def ends_within(process, seconds):
 def inner(program):
     import pyatspi
 
-    if os.geteuid() != 0 or not os.access("/dev/fuse", os.R_OK | os.W_OK):
-        rp.skip("needs root and /dev/fuse to mount a FUSE file system")
-    for tool in ("fusefat", "fusermount", "xdotool"):
-        if shutil.which(tool) is None:
-            rp.skip("%s is not installed (apt-get install fusefat fuse3 xdotool)" % tool)
+    rp.need_fuse_mount()
     display = os.environ["DISPLAY"]
     launcher = rp.start_bus_launcher()
     failures = []

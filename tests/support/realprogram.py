@@ -22,6 +22,16 @@ def skip(reason):
     sys.exit(SKIP)
 
 
+def need_fuse_mount():
+    """Skips unless this runs as root with /dev/fuse, fusefat, fusermount and xdotool: what the
+    tests that pause a FUSE mount under the program need."""
+    if os.geteuid() != 0 or not os.access("/dev/fuse", os.R_OK | os.W_OK):
+        skip("needs root and /dev/fuse to mount a FUSE file system")
+    for tool in ("fusefat", "fusermount", "xdotool"):
+        if shutil.which(tool) is None:
+            skip("%s is not installed (apt-get install fusefat fuse3 xdotool)" % tool)
+
+
 def need_tools(tools, packages):
     """Skips unless every tool is on the PATH; packages: what apt-get installs them from."""
     for tool in tools:
