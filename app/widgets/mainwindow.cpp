@@ -204,30 +204,17 @@ void MainWindow::buildControls()
     named(saveBesideInputOption_, "Option2");
 }
 
-int MainWindow::CaptionWidth(const QAbstractButton* button)
-{
-    // A push button's caption wants its text and a little air at each side; an option's,
-    // what the style reserves for its circle and the text.
-    if (qobject_cast<const QRadioButton*>(button))
-        return button->sizeHint().width();
-    return button->fontMetrics().horizontalAdvance(button->text()) + 2 * CaptionAir;
-}
-
-void MainWindow::fitCaptions()
-{
-    // The boxes are sized for Arial's metrics (Liberation Sans has the same ones); where a
-    // wider font does not fit, the box grows to its caption as far as its container allows.
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        const int wanted = CaptionWidth(button);
-        if (wanted <= button->width())
-            continue;
-        const int room = button->parentWidget()->width() - button->x();
-        button->resize(qMax(button->width(), qMin(wanted, room)), button->height());
-    }
-}
-
 namespace
 {
+
+// A control of the table, not a helper such as the focus ring.
+bool isPlaced(const QWidget* widget)
+{
+    for (const ControlPlace& place : ControlPlaces)
+        if (widget->objectName() == QLatin1String(place.name))
+            return true;
+    return false;
+}
 
 bool takesFocus(ControlKind kind)
 {
@@ -240,6 +227,41 @@ bool isOption(ControlKind kind)
 }
 
 } // namespace
+
+int MainWindow::CaptionWidth(const QAbstractButton* button)
+{
+    // A push button's caption wants its text and a little air at each side; an option's,
+    // what the style reserves for its circle and the text.
+    if (qobject_cast<const QRadioButton*>(button))
+        return button->sizeHint().width();
+    return button->fontMetrics().horizontalAdvance(button->text()) + 2 * CaptionAir;
+}
+
+void MainWindow::fitCaptions()
+{
+    // The boxes are sized for Arial's metrics (Liberation Sans has the same ones); where a
+    // wider font does not fit, the box grows to its caption, stopping a gutter short of its
+    // container's edge and of the next control on its row. A caption that still does not
+    // fit needs a shorter wording, never a control over its neighbour.
+    const int gutter = PixelsOfTwips(120);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        const int wanted = CaptionWidth(button);
+        if (wanted <= button->width())
+            continue;
+        int room = button->parentWidget()->width() - gutter - button->x();
+        const QRect box = button->geometry();
+        for (const QObject* child : button->parentWidget()->children()) {
+            const auto* neighbour = qobject_cast<const QWidget*>(child);
+            if (!neighbour || neighbour == button || !isPlaced(neighbour))
+                continue;
+            const QRect other = neighbour->geometry();
+            const bool sameRow = other.top() <= box.bottom() && box.top() <= other.bottom();
+            if (sameRow && other.left() > box.right())
+                room = qMin(room, other.left() - gutter - box.left());
+        }
+        button->resize(qMax(button->width(), qMin(wanted, room)), button->height());
+    }
+}
 
 void MainWindow::setTabOrders()
 {

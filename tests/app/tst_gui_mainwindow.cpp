@@ -303,6 +303,14 @@ class TestMainWindow : public QObject, WindowFixture
         w_->fitCaptions();
         QCOMPARE(option2->width(), MainWindow::CaptionWidth(option2));
         QVERIFY(option2->geometry().right() < option2->parentWidget()->width());
+
+        // A button beside another grows only up to the gutter before it.
+        auto* left = control<QPushButton>("PushButton1");
+        const QRect right = control("PushButton3")->geometry();
+        left->setFont(wide);
+        left->setText(left->text().repeated(3));
+        w_->fitCaptions();
+        QCOMPARE(left->geometry().right(), right.left() - 8 - 1);
     }
 
     // The list's tip, over the list's right end or its header, lies on the window.
