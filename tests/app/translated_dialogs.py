@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Starts Quorvane under LANG=de_DE.UTF-8, LANG=ru_RU.UTF-8 and LANG=C.UTF-8 (the C library
 need not have the first two: Qt reads the names) and checks, as a screen reader sees them, the
-message of a start with an empty list and the samples question: our words from the catalogue
-and Qt's own Yes and No in that language, or the English exactly.
+names of the window's buttons and options, the message of a start with an empty list and the
+samples question: our words from the catalogue and Qt's own Yes and No in that language, or the
+English exactly.
 
 Usage: translated_dialogs.py <path to quorvane>
 Exits 77 (skipped) when Xvfb, dbus-run-session, the AT-SPI bus launcher or pyatspi are missing.
@@ -20,6 +21,15 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 NO_FILES = "No files added."
 QUESTION = ("Would you like this software to open the folder where these sample files are "
             "stored (so that you can view them before working with them)?")
+# What a screen reader calls the window's buttons and options, in English; "..." says what it
+# does in its description.
+CONTROLS = {
+    "push button": ["Add FLV File(s)", "Add All FLV File(s) In Folder", "Start Converting",
+                    "Clear List", "Load Sample/Example Files", "..."],
+    "radio button": ["Convert To MPEG", "Convert To AVI", "Save results to this folder:",
+                     "Save results in folder of original file"],
+}
+CHOOSER = "Choose the output folder"
 # Qt's own buttons, from qt6-translations-l10n.
 QT_YES_NO = {"de": ("Ja", "Nein"), "ru": ("Да", "Нет"), None: ("Yes", "No")}
 
@@ -63,13 +73,22 @@ def one_language(pyatspi, program, lang, language, check):
                         if n.getRoleName() == role and n.name]
 
             def press(caption):
-                # The window's captions may or may not be translated yet.
-                names = {caption, said(caption)}
                 buttons = [n for n in rp.walk(session.window, into_lists=False)
-                           if n.getRoleName() == "push button" and n.name in names]
-                check(len(buttons) == 1, "%s: one button %s" % (lang, names))
+                           if n.getRoleName() == "push button" and n.name == said(caption)]
+                check(len(buttons) == 1, "%s: one button %r" % (lang, said(caption)))
                 rp.act(buttons[0], "press")
                 return rp.wait_for("a dialog", dialog, 30)
+
+            # The window's buttons and options by the names a screen reader speaks: every one
+            # in the catalogue's words, or exactly the English.
+            for role, english in CONTROLS.items():
+                wanted = sorted(said(text) for text in english)
+                check(sorted(texts(session.window, role)) == wanted,
+                      "%s: the %ss are %s, not %s" % (lang, role, sorted(texts(session.window,
+                                                                               role)), wanted))
+                if language:
+                    check(all(said(text) != text for text in english if text != "..."),
+                          "%s: a %s has no translation" % (lang, role))
 
             def answer(box, button):
                 found = [n for n in rp.walk(box) if n.getRoleName() == "push button"
@@ -79,6 +98,10 @@ def one_language(pyatspi, program, lang, language, check):
                 if found:
                     rp.act(found[0], "press", "click")
                 rp.wait_for("the dialog to close", lambda: dialog() is None, 10)
+            chooser = [n for n in rp.walk(session.window, into_lists=False)
+                       if n.getRoleName() == "push button" and n.name == said("...")]
+            check(len(chooser) == 1 and chooser[0].description == said(CHOOSER),
+                  "%s: the description of \"...\" is not %r" % (lang, said(CHOOSER)))
 
             box = press("Start Converting")
             check(said(NO_FILES) in texts(box, "label"),
