@@ -241,7 +241,7 @@ Conversione non riuscita per %1 di %n file:</numerusform>
         <source>
 ... and %1 more.</source>
         <translation>
-... e altri %1.</translation>
+... e %1 file in più.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped.
