@@ -32,7 +32,11 @@ QString DesktopReport::body(int converted, int failed)
     if (failed == 0)
         return done;
     const QString failures = CountText("DesktopReport", "%n failed", nullptr, failed);
-    return converted == 0 ? failures : done + QStringLiteral(", ") + failures;
+    if (converted == 0)
+        return failures;
+    // Chinese and Japanese join the two counts with their own punctuation.
+    //: %1: the files converted ("3 files converted"), %2: the files that failed ("2 failed")
+    return QCoreApplication::translate("DesktopReport", "%1, %2").arg(done, failures);
 }
 
 void DesktopReport::runStarted(int files)

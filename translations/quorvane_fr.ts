@@ -103,6 +103,11 @@ Code de sortie&#xa0;: 0 quand la fenêtre est fermée et après --help ou --vers
             <numerusform>%n en échec</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the files converted (&quot;3 files converted&quot;), %2: the files that failed (&quot;2 failed&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DialogAdder</name>

@@ -103,6 +103,11 @@ Stato di uscita: 0 quando la finestra viene chiusa e dopo --help o --version;
             <numerusform>%n non riusciti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the files converted (&quot;3 files converted&quot;), %2: the files that failed (&quot;2 failed&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DialogAdder</name>
@@ -236,7 +241,7 @@ Conversione non riuscita per %1 di %n file:</numerusform>
         <source>
 ... and %1 more.</source>
         <translation>
-... e altri %1.</translation>
+... e %1 file in più.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped.

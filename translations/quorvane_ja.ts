@@ -100,6 +100,11 @@ ffmpeg を使って Flash 動画 (FLV) ファイルをまとめて AVI または
             <numerusform>%n 個失敗</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the files converted (&quot;3 files converted&quot;), %2: the files that failed (&quot;2 failed&quot;)</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>DialogAdder</name>

@@ -106,6 +106,11 @@ Kod wyjścia: 0 po zamknięciu okna oraz po --help lub --version;
             <numerusform>%n nieudanych</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the files converted (&quot;3 files converted&quot;), %2: the files that failed (&quot;2 failed&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DialogAdder</name>

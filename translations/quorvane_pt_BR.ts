@@ -103,6 +103,11 @@ Status de saída: 0 quando a janela é fechada e após --help ou --version;
             <numerusform>%n com falha</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the files converted (&quot;3 files converted&quot;), %2: the files that failed (&quot;2 failed&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DialogAdder</name>

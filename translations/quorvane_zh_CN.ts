@@ -99,6 +99,11 @@ Exit status: 0 when the window is closed and after --help or --version;
             <numerusform>%n 个失败</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1: the files converted (&quot;3 files converted&quot;), %2: the files that failed (&quot;2 failed&quot;)</extracomment>
+        <translation>%1，%2</translation>
+    </message>
 </context>
 <context>
     <name>DialogAdder</name>
