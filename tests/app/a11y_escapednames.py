@@ -10,7 +10,6 @@ Exits 77 (skipped) when Xvfb, dbus-run-session, the AT-SPI bus launcher, pyatspi
 missing.
 """
 
-import hashlib
 import os
 import shutil
 import sys
@@ -33,20 +32,13 @@ def outer(program):
     return rp.on_private_display(__file__, program, 240)
 
 
-def sha256(path):
-    with open(path, "rb") as f:
-        return hashlib.sha256(f.read()).hexdigest()
-
-
 def inner(program):
     import pyatspi
 
     launcher = rp.start_bus_launcher()
     failures = []
 
-    def check(condition, message):
-        if not condition:
-            failures.append(message)
+    check = rp.checker(failures)
 
     try:
         with tempfile.TemporaryDirectory() as work:
@@ -61,7 +53,7 @@ def inner(program):
                 path = os.path.join(inputs_folder, name)
                 shutil.copyfile(clip, path)
                 inputs.append(path)
-            sums = [sha256(p) for p in inputs]
+            sums = [rp.sha256(p) for p in inputs]
 
             session = rp.Session(pyatspi, program, os.path.join(work, "home"), out, inputs)
             try:
@@ -99,7 +91,7 @@ def inner(program):
                       "both files converted: %r" % results)
             finally:
                 session.end()
-            check([sha256(p) for p in inputs] == sums, "the inputs are unchanged")
+            check([rp.sha256(p) for p in inputs] == sums, "the inputs are unchanged")
     finally:
         rp.end_group(launcher)
     return rp.report(failures, "names read escaped in the list and the progress bar")

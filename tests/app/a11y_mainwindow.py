@@ -172,17 +172,12 @@ def inner(program):
     failures = []
     with tempfile.TemporaryDirectory() as home:
         try:
-            env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=home + "/config",
-                       # The one start in a hundred that opens the home page opens nothing here.
-                       BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
-            app_process = subprocess.Popen([program], env=env, start_new_session=True)
+            app_process = subprocess.Popen([program], env=rp.program_env(home + "/config"),
+                                           start_new_session=True)
 
             app, window = rp.find_window(pyatspi, app_process)
 
-            def check(condition, message):
-                if not condition:
-                    failures.append(message)
+            check = rp.checker(failures)
 
             # No error report (or any other window) came up during the load.
             others = [app.getChildAtIndex(i) for i in range(app.childCount)]

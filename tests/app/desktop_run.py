@@ -26,72 +26,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import desktopbuses as buses  # noqa: E402
 import realprogram as rp  # noqa: E402
 
 APP_URI = "application://quorvane.desktop"
 MOCK = "org.freedesktop.DBus.Mock"
 SECONDS_PER_FILE = 90  # of video: a few seconds of converting each on a loaded machine
-
-BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%s</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
-
-
-class Processes:
-    """Every process the test starts, ended in reverse order."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, args, **kwargs):
-        kwargs.setdefault("stdout", subprocess.DEVNULL)
-        kwargs.setdefault("stderr", subprocess.DEVNULL)
-        process = subprocess.Popen(args, start_new_session=True, **kwargs)
-        self.started.append(process)
-        return process
-
-    def add(self, process):
-        """Takes a process started elsewhere (in a session of its own) into the list."""
-        self.started.append(process)
-        return process
-
-    def end(self, process):
-        rp.end_group(process)
-        if process in self.started:
-            self.started.remove(process)
-
-    def end_all(self):
-        for process in reversed(self.started):
-            rp.end_group(process)
-        self.started = []
-
-
-def start_bus(processes, folder):
-    """A private bus daemon; returns its address."""
-    os.makedirs(folder)
-    config = os.path.join(folder, "bus.conf")
-    with open(config, "w") as f:
-        f.write(BUS_CONFIG % folder)
-    read_end, write_end = os.pipe()
-    processes.start(["dbus-daemon", "--config-file=" + config, "--nofork",
-                     "--print-address=%d" % write_end], pass_fds=[write_end])
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        address = pipe.readline().strip()
-    if not address:
-        raise AssertionError("a private bus daemon did not start")
-    return address
-
 
 def make_inputs(folder):
     """Two FLV files of SECONDS_PER_FILE seconds each (one made, one copied)."""
@@ -434,37 +374,17 @@ def scenarios(pyatspi, processes, desktop, launcher, program, env, inputs, displ
 def main(program):
     rp.need_tools(["Xvfb", "dbus-daemon", "xdotool", "xmessage", "xwininfo", "ffmpeg", "ffprobe"],
                   "xvfb dbus-daemon xdotool x11-utils ffmpeg")
-    try:
-        import dbus  # noqa: F401
-        import dbusmock  # noqa: F401
-        from gi.repository import GLib  # noqa: F401
-    except ImportError as error:
-        rp.skip("%s (apt-get install python3-dbusmock)" % error)
-    # Private buses of its own, not dbus-run-session's.
-    rp.need_accessibility(session_bus=False)
+    buses.need_private_buses()
 
-    processes = Processes()
+    processes = buses.Processes()
     checks = Checks()
     with tempfile.TemporaryDirectory() as work:
         try:
             inputs = make_inputs(work)
-            xvfb, display = rp.start_xvfb()
-            processes.add(xvfb)
-            session = start_bus(processes, os.path.join(work, "session"))
-            system = start_bus(processes, os.path.join(work, "system"))
-            os.environ.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=session,
-                              DBUS_SYSTEM_BUS_ADDRESS=system)
-            processes.add(rp.start_bus_launcher())
+            display, session, system = buses.start_desktop(processes, work)
             import pyatspi
 
-            config = os.path.join(work, "config")
-            os.makedirs(os.path.join(config, "Pellimor"))
-            with open(os.path.join(config, "Pellimor", "Quorvane.conf"), "w") as f:
-                # Results beside their inputs.
-                f.write("[Quorvane]\nOption1=False\nOption2=True\n")
-            env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=config,
-                       BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
+            env = buses.results_beside_inputs(work)
 
             entries = os.path.join(work, "launcher.jsonl")
             open(entries, "w").close()

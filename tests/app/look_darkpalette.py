@@ -182,11 +182,9 @@ def inner(program):
             os.makedirs(clips)
             for n in ("first clip.flv", "second clip.flv"):
                 open(os.path.join(clips, n), "wb").close()
-            env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home, XDG_CONFIG_HOME=config,
-                       XDG_RUNTIME_DIR=runtime, XDG_CURRENT_DESKTOP="KDE",
-                       KDE_SESSION_VERSION="5", KDE_FULL_SESSION="true",
-                       BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
+            env = dict(rp.program_env(config, home), XDG_RUNTIME_DIR=runtime,
+                       XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5",
+                       KDE_FULL_SESSION="true")
             env.pop("QT_STYLE_OVERRIDE", None)
             env.pop("QT_QPA_PLATFORMTHEME", None)
             shots = os.environ.get("QUORVANE_SCREENSHOTS") or home

@@ -24,6 +24,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 sys.path.insert(0, HERE)
+import desktopbuses as buses  # noqa: E402
 import realprogram as rp  # noqa: E402
 import desktop_run as dr  # noqa: E402
 
@@ -174,15 +175,9 @@ def scenarios(pyatspi, processes, desktop, program, env, inputs, long_inputs, di
 def main(program):
     rp.need_tools(["Xvfb", "dbus-daemon", "xdotool", "ffmpeg", "ffprobe"],
                   "xvfb dbus-daemon xdotool ffmpeg")
-    try:
-        import dbus  # noqa: F401
-        import dbusmock  # noqa: F401
-        from gi.repository import GLib  # noqa: F401
-    except ImportError as error:
-        rp.skip("%s (apt-get install python3-dbusmock)" % error)
-    rp.need_accessibility(session_bus=False)
+    buses.need_private_buses()
 
-    processes = dr.Processes()
+    processes = buses.Processes()
     checks = dr.Checks()
     with tempfile.TemporaryDirectory() as work:
         try:
@@ -192,23 +187,10 @@ def main(program):
                 copy = os.path.join(work, "more%d.flv" % i)
                 shutil.copyfile(inputs[0], copy)
                 long_inputs.append(copy)
-            xvfb, display = rp.start_xvfb()
-            processes.add(xvfb)
-            session = dr.start_bus(processes, os.path.join(work, "session"))
-            system = dr.start_bus(processes, os.path.join(work, "system"))
-            os.environ.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=session,
-                              DBUS_SYSTEM_BUS_ADDRESS=system)
-            processes.add(rp.start_bus_launcher())
+            display, session, system = buses.start_desktop(processes, work)
             import pyatspi
 
-            config = os.path.join(work, "config")
-            os.makedirs(os.path.join(config, "Pellimor"))
-            with open(os.path.join(config, "Pellimor", "Quorvane.conf"), "w") as f:
-                # Results beside their inputs.
-                f.write("[Quorvane]\nOption1=False\nOption2=True\n")
-            env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=config,
-                       BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
+            env = buses.results_beside_inputs(work)
             desktop = dr.Desktop(processes, session, system)
             scenarios(pyatspi, processes, desktop, program, env, inputs, long_inputs, display,
                       checks)

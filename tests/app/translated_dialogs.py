@@ -128,9 +128,7 @@ def inner(program):
     launcher = rp.start_bus_launcher()
     failures = []
 
-    def check(condition, message):
-        if not condition:
-            failures.append(message)
+    check = rp.checker(failures)
     try:
         for lang, language in (("de_DE.UTF-8", "de"), ("ru_RU.UTF-8", "ru"), ("C.UTF-8", None)):
             try:

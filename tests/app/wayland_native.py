@@ -139,10 +139,8 @@ def inner(program):
                 rp.make_clip(os.path.join(clips, n + ".flv"), 1, "160x120", rate=10,
                              audio="libmp3lame")
             errors_path = os.path.join(home, "stderr.txt")
-            env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home,
-                       XDG_CONFIG_HOME=os.path.join(home, "config"),
-                       BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
+            env = dict(rp.program_env(os.path.join(home, "config"), home),
+                       QT_QPA_PLATFORM="wayland")
             with open(errors_path, "wb") as errors:
                 process = subprocess.Popen([program, clips], env=env, start_new_session=True,
                                            stdout=subprocess.DEVNULL, stderr=errors)

@@ -14,13 +14,13 @@ the AT-SPI bus launcher or pyatspi are missing.
 import os
 import signal
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import realprogram as rp  # noqa: E402
+import fatmount  # noqa: E402
 import hungmount_realprogram as hung  # noqa: E402
 
 
@@ -41,12 +41,6 @@ def slow_answers(session, table, what, failures):
     if statistics.median(times) > 0.1:
         failures.append("during %s the window took %.0f ms (median) to answer"
                         % (what, statistics.median(times) * 1000))
-
-
-def press_escape(display, xid):
-    for command in (["windowfocus", "--sync", str(xid)], ["key", "--window", str(xid), "Escape"]):
-        subprocess.run(["xdotool"] + command, check=True, timeout=10,
-                       env=dict(os.environ, DISPLAY=display))
 
 
 def dialog_with(session, caption):
@@ -91,16 +85,6 @@ def list_keeps(table, expected, seconds=1.0):
     return table.nRows == expected
 
 
-def unmount(mount):
-    """Unmounts once the processes that used the mount have let go; lazily when they do not."""
-    for _ in range(20):
-        if subprocess.run(["fusermount", "-u", mount], capture_output=True,
-                          timeout=30).returncode == 0:
-            return
-        time.sleep(0.5)
-    subprocess.run(["fusermount", "-u", "-z", mount], timeout=30)
-
-
 def inner(program):
     import pyatspi
 
@@ -111,33 +95,18 @@ def inner(program):
     daemon = None
     failures = []
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as root:
-        image = os.path.join(root, "fat.img")
         local = os.path.join(root, "local")
         tree = os.path.join(root, "tree")
         mount = os.path.join(tree, "zz")
-        mounted = False
         try:
             for name in ("local/a.flv", "local/b.flv", "tree/t.flv"):
                 os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
                 with open(os.path.join(root, name), "wb") as f:
                     f.write(b"FLV\x01")
-            with open(image, "wb") as f:
-                f.write(hung.empty_fat_image())
-            os.mkdir(mount)
-            result = subprocess.run(["fusefat", "-o", "rw+", image, mount], capture_output=True,
-                                    text=True, timeout=30)
-            if result.returncode != 0:
-                rp.skip("fusefat cannot mount here: " + result.stderr.strip())
-            mounted = True
-            daemon = hung.daemon_of(image)
-            if daemon is None:
-                raise AssertionError("fusefat's process was not found")
+            daemon = fatmount.mount(os.path.join(root, "fat.img"), mount)
             with open(os.path.join(mount, "in.flv"), "wb") as f:
                 f.write(b"FLV\x01")
-            # Past the kernel's cache of names and attributes: every look-up in the mount now
-            # reaches the daemon, which no longer answers.
-            time.sleep(2)
-            os.kill(daemon, signal.SIGSTOP)
+            fatmount.hang(daemon)
 
             # The command line: the first folder's files are found, the second folder's walk
             # hangs in the mount.
@@ -157,7 +126,7 @@ def inner(program):
             if not list_keeps(table, 2):
                 failures.append("the list was cleared while the command line's walk went on")
 
-            press_escape(display, xid)
+            rp.send_key(display, xid, "Escape")
             if not list_keeps(table, 2, 0.5):
                 failures.append("after Escape the list holds %d rows, not the 2 found before"
                                 % table.nRows)
@@ -181,7 +150,7 @@ def inner(program):
             session.press("Clear List")
             if not list_keeps(table, 4):
                 failures.append("the list was cleared while the walk of \"Add All\" went on")
-            press_escape(display, xid)
+            rp.send_key(display, xid, "Escape")
             # Once the walk has ended the busy pointer is gone, and the list can be cleared.
             session.press("Clear List")
             try:
@@ -189,13 +158,9 @@ def inner(program):
             except AssertionError:
                 failures.append("Escape did not end the walk of \"Add All\"")
 
-            rp.send_window_close(display, xid)
-            try:
-                session.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                failures.append("closing the window did not end the program while a walk hung")
-                subprocess.run("for t in /proc/%d/task/*; do cat $t/comm $t/stack; done"
-                               % session.process.pid, shell=True, timeout=60)
+            rp.close_ends(display, xid, session.process,
+                          "closing the window did not end the program while a walk hung",
+                          failures)
         except AssertionError as error:
             failures.append(str(error))
         finally:
@@ -204,8 +169,8 @@ def inner(program):
             if daemon is not None:
                 os.kill(daemon, signal.SIGCONT)
             rp.end_group(launcher)
-            if mounted:
-                unmount(mount)
+            if daemon is not None:
+                fatmount.unmount(mount)
     return rp.report(failures, "the window answered, Escape ended the walks and closing ended "
                                "the program while a walked mount hung")
 

@@ -8,7 +8,6 @@ whose names look like the program's own leftovers are kept across runs.
 
 Usage: sharedfolder_realprogram.py /path/to/quorvane"""
 
-import hashlib
 import os
 import shutil
 import subprocess
@@ -44,11 +43,6 @@ while not os.path.exists(stop):
             pass
 print(swaps, flush=True)
 """
-
-
-def sha256(path):
-    with open(path, "rb") as f:
-        return hashlib.sha256(f.read()).hexdigest()
 
 
 def is_mpeg(path):
@@ -88,10 +82,7 @@ def inner(program):
     launcher = rp.start_bus_launcher()
     failures = []
 
-    def check(condition, message):
-        if not condition:
-            failures.append(message)
-            print("FAIL: " + message, flush=True)
+    check = rp.checker(failures, echo=True)
 
     root = tempfile.mkdtemp(prefix="quorvane-shared-")
     attacker = None
@@ -114,7 +105,7 @@ def inner(program):
             clip = os.path.join(inputs, "clip%d.flv" % i)
             rp.make_clip(clip, 3, "320x240")
             clips.append(clip)
-        sums = {p: sha256(p) for p in clips + [victim]}
+        sums = {p: rp.sha256(p) for p in clips + [victim]}
 
         def start(name, queued, out):
             home = os.path.join(root, name + "-home")
@@ -139,7 +130,7 @@ def inner(program):
         check(swaps > 0, "the other user never got to replace an entry")
         check(message.startswith("Done."), "no closing message: %r" % message)
         for path, digest in sums.items():
-            check(sha256(path) == digest, "%s was changed" % path)
+            check(rp.sha256(path) == digest, "%s was changed" % path)
         check(os.listdir(theirs) == [], "written into the other user's folder: %s"
               % os.listdir(theirs))
         failed = failed_lines(message, clips)
@@ -171,11 +162,11 @@ def inner(program):
         os.mkdir(own)
         rescued = os.path.join(own, ".quorvane-Rescued1.flv")
         shutil.copyfile(clips[1], rescued)
-        keep = {rescued: sha256(rescued)}
+        keep = {rescued: rp.sha256(rescued)}
         for name in (".quorvane-OldClip1.mpg", ".quorvane-abcDEF12"):
             with open(os.path.join(own, name), "wb") as f:
                 f.write(b"the user's own " + name.encode())
-            keep[os.path.join(own, name)] = sha256(os.path.join(own, name))
+            keep[os.path.join(own, name)] = rp.sha256(os.path.join(own, name))
         session = start("lookalike-1", [rescued], own)
         session.press("Start Converting")
         message = session.message()
@@ -185,7 +176,7 @@ def inner(program):
         result = os.path.join(own, ".quorvane-Rescued1.mpg")
         check(os.path.isfile(result) and is_mpeg(result), "no result of the look-alike input")
         if os.path.isfile(result):
-            keep[result] = sha256(result)
+            keep[result] = rp.sha256(result)
         session = start("lookalike-2", [clips[2]], own)
         session.press("Start Converting")
         message = session.message()
@@ -193,12 +184,12 @@ def inner(program):
         session = None
         check(message == "Done.", "the next run: %r" % message)
         for path, digest in keep.items():
-            check(os.path.isfile(path) and sha256(path) == digest, "%s was not kept" % path)
+            check(os.path.isfile(path) and rp.sha256(path) == digest, "%s was not kept" % path)
         check(sorted(os.listdir(own)) == sorted([os.path.basename(p) for p in keep] +
                                                 ["clip2.mpg"]),
               "left in the folder: %s" % sorted(os.listdir(own)))
         for path, digest in sums.items():
-            check(sha256(path) == digest, "%s was changed" % path)
+            check(rp.sha256(path) == digest, "%s was changed" % path)
         if len(failures) == raced:
             print("PASS: inputs and results named like leftovers are kept", flush=True)
     finally:

@@ -16,7 +16,6 @@ Exits 77 (skipped) when Xvfb, dbus-run-session, the AT-SPI bus launcher or pyats
 """
 
 import fcntl
-import hashlib
 import os
 import signal
 import subprocess
@@ -36,11 +35,6 @@ def outer(program):
     return rp.on_private_display(__file__, program, 540)
 
 
-def sha256(path):
-    with open(path, "rb") as f:
-        return hashlib.sha256(f.read()).hexdigest()
-
-
 def temporaries(folder):
     return rp.work_folders(folder)
 
@@ -56,10 +50,7 @@ def inner(program):
     launcher = rp.start_bus_launcher()
     failures = []
 
-    def check(condition, message):
-        if not condition:
-            failures.append(message)
-            print("FAIL: " + message, flush=True)
+    check = rp.checker(failures, echo=True)
 
     with tempfile.TemporaryDirectory() as root:
         sessions = []
@@ -70,7 +61,7 @@ def inner(program):
             short_clip = os.path.join(inputs, "short.flv")
             rp.make_clip(long_clip, 60, "640x480")
             rp.make_clip(short_clip, 0.4, "160x120")
-            sums = {p: sha256(p) for p in (long_clip, short_clip)}
+            sums = {p: rp.sha256(p) for p in (long_clip, short_clip)}
 
             def start(name, queued, display=None):
                 home = os.path.join(root, name + "-home")
@@ -136,14 +127,14 @@ def inner(program):
             tricky = os.path.join(inputs, "report\u202egpj.flv")
             with open(tricky, "wb") as f:
                 f.write(os.urandom(4096))
-            tricky_sum = sha256(tricky)
+            tricky_sum = rp.sha256(tricky)
             session, out = start("names", [tricky])
             session.press("Start Converting")
             text = session.message()
             check("\u202e" not in text, "the closing message holds a raw U+202E: %r" % text)
             check((inputs + "/report\\u202Egpj.flv: ") in text,
                   "the closing message shows the name escaped: %r" % text)
-            check(sha256(tricky) == tricky_sum, "the input with U+202E is unchanged")
+            check(rp.sha256(tricky) == tricky_sum, "the input with U+202E is unchanged")
             session.end()
             print("PASS: a right-to-left override is shown escaped", flush=True)
 
@@ -169,7 +160,7 @@ def inner(program):
                     rp.end_group(xvfb)
 
             for path, digest in sums.items():
-                check(sha256(path) == digest, "%s is unchanged" % path)
+                check(rp.sha256(path) == digest, "%s is unchanged" % path)
         except AssertionError as error:
             failures.append(str(error))
             print("FAIL: " + str(error), flush=True)

@@ -15,7 +15,6 @@ Exits 77 (skipped) when not root, or when /dev/fuse, fusefat, Xvfb, xdotool, dbu
 the AT-SPI bus launcher or pyatspi are missing.
 """
 
-import hashlib
 import os
 import signal
 import subprocess
@@ -25,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import realprogram as rp  # noqa: E402
-import hungmount_realprogram as hung  # noqa: E402  (the FAT image and its daemon)
+import fatmount  # noqa: E402
 
 PREFIX = ".quorvane-"
 # What the window may take to answer a screen reader once the click is over, and what a
@@ -38,11 +37,6 @@ def outer(program):
     rp.need_tools(["ffmpeg", "xdotool"], "ffmpeg xdotool")
     rp.need_accessibility()
     return rp.on_private_display(__file__, program, 540)
-
-
-def sha256(path):
-    with open(path, "rb") as f:
-        return hashlib.sha256(f.read()).hexdigest()
 
 
 def leftovers(folder):
@@ -82,27 +76,12 @@ def inner(program):
     sessions = []
     daemon = None
 
-    def check(condition, message):
-        if not condition:
-            failures.append(message)
-            print("FAIL: " + message, flush=True)
+    check = rp.checker(failures, echo=True)
 
     with tempfile.TemporaryDirectory() as root:
-        image = os.path.join(root, "fat.img")
         mount = os.path.join(root, "fat")
-        mounted = False
         try:
-            with open(image, "wb") as f:
-                f.write(hung.empty_fat_image())
-            os.mkdir(mount)
-            result = subprocess.run(["fusefat", "-o", "rw+", image, mount], capture_output=True,
-                                    text=True, timeout=30)
-            if result.returncode != 0:
-                rp.skip("fusefat cannot mount here: " + result.stderr.strip())
-            mounted = True
-            daemon = hung.daemon_of(image)
-            if daemon is None:
-                raise AssertionError("fusefat's process was not found")
+            daemon = fatmount.mount(os.path.join(root, "fat.img"), mount)
             # Ten minutes of picture, by repeating one without encoding it again: the run is
             # still converting when the signal comes.
             minute = os.path.join(root, "minute.flv")
@@ -110,7 +89,7 @@ def inner(program):
             clip = os.path.join(root, "long.flv")
             subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-stream_loop", "9", "-i", minute,
                             "-c", "copy", clip], check=True, timeout=300)
-            before = sha256(clip)
+            before = rp.sha256(clip)
 
             def start(name, hang_first=False):
                 """A session whose settings folder is on the mount; the daemon paused before
@@ -127,13 +106,9 @@ def inner(program):
                     with open(os.path.join(mount, name, "Quorvane.conf"), "w") as f:
                         f.write("[Quorvane]\nOption1=True\nOption2=False\n"
                                 "Output%%20Folder=%s/\n" % out)
-                    time.sleep(2)  # past the kernel's cache of names and attributes
-                    os.kill(daemon, signal.SIGSTOP)
-                    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                               XDG_CONFIG_HOME=home + "/config", HOME=home,
-                               BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
-                    process = subprocess.Popen([program, "--", clip], env=env,
+                    fatmount.hang(daemon)
+                    process = subprocess.Popen([program, "--", clip],
+                                               env=rp.program_env(home + "/config", home),
                                                start_new_session=True)
                     session = rp.Session.__new__(rp.Session)
                     session.process = process
@@ -170,8 +145,7 @@ def inner(program):
                 session.press("Start Converting")
                 rp.wait_for("ffmpeg to write its temporary file",
                             lambda: rp.written_work_folders(out) != [], 60)
-                time.sleep(2)  # past the kernel's cache of names and attributes
-                os.kill(daemon, signal.SIGSTOP)
+                fatmount.hang(daemon)
                 try:
                     click(display, x, y)  # stores both options: the file does not answer
                     time.sleep(1)
@@ -211,7 +185,7 @@ def inner(program):
             finally:
                 os.kill(daemon, signal.SIGCONT)
             print("PASS: started with the settings file's mount hung", flush=True)
-            check(sha256(clip) == before, "the input is unchanged")
+            check(rp.sha256(clip) == before, "the input is unchanged")
         except AssertionError as error:
             failures.append(str(error))
         finally:
@@ -220,8 +194,8 @@ def inner(program):
             if daemon is not None:
                 os.kill(daemon, signal.SIGCONT)
             rp.end_group(launcher)
-            if mounted:
-                subprocess.run(["fusermount", "-u", mount], timeout=30)
+            if daemon is not None:
+                fatmount.unmount(mount)
     return rp.report(failures, "signals end the program while its settings file's mount hangs")
 
 

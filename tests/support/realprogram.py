@@ -1,8 +1,9 @@
 """What the tests that start the real Quorvane from Python share: skipping with the reason, a
 private X server, the accessibility bus, finding the window there and pressing its controls,
-and clips made by ffmpeg. The scripts put this folder on sys.path from their own location."""
+checking the outcome, and clips made by ffmpeg. The scripts put this folder on sys.path from their own location."""
 
 import ctypes
+import hashlib
 import os
 import random
 import shutil
@@ -138,6 +139,23 @@ def report(failures, passed):
     return 0
 
 
+def checker(failures, echo=False):
+    """A check(condition, message) that adds the message to failures when the condition is
+    false; with echo it also prints it at once, for tests that run long before their report."""
+    def check(condition, message):
+        if not condition:
+            failures.append(message)
+            if echo:
+                print("FAIL: " + message, flush=True)
+    return check
+
+
+def sha256(path):
+    """The SHA-256 of the file's bytes, in hex: to tell that an input is what it was."""
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
 def wait_for(what, probe, seconds=30, step=0.1):
     """What probe returns once it is true; fails when it is not within the seconds."""
     deadline = time.monotonic() + seconds
@@ -218,10 +236,8 @@ def find_window(pyatspi, process):
     return app, wait_for("the main window", window_ready)
 
 
-def processes_of(program, names):
-    """Process ids of the running `program` (its file name, bytes) with an argument for which
-    names(argument) holds."""
-    found = []
+def running(program):
+    """(process id, arguments) of each running `program` (its file name, bytes)."""
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
@@ -230,10 +246,14 @@ def processes_of(program, names):
                 arguments = f.read().split(b"\0")
         except OSError:
             continue
-        if arguments and os.path.basename(arguments[0]) == program and \
-                any(names(a) for a in arguments[1:]):
-            found.append(int(entry))
-    return found
+        if arguments and os.path.basename(arguments[0]) == program:
+            yield int(entry), arguments
+
+
+def processes_of(program, names):
+    """Process ids of the running `program` (its file name, bytes) with an argument for which
+    names(argument) holds."""
+    return [pid for pid, arguments in running(program) if any(names(a) for a in arguments[1:])]
 
 
 def processes_working_in(program, folder):
@@ -241,18 +261,13 @@ def processes_working_in(program, folder):
     `folder`: a converter writes its output there, named from its working folder."""
     found = []
     inside = os.path.realpath(folder) + "/"
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
+    for pid, _ in running(program):
         try:
-            with open("/proc/%s/cmdline" % entry, "rb") as f:
-                arguments = f.read().split(b"\0")
-            cwd = os.readlink("/proc/%s/cwd" % entry)
+            cwd = os.readlink("/proc/%d/cwd" % pid)
         except OSError:
             continue
-        if arguments and os.path.basename(arguments[0]) == program and \
-                (cwd + "/").startswith(inside):
-            found.append(int(entry))
+        if (cwd + "/").startswith(inside):
+            found.append(pid)
     return found
 
 
@@ -285,6 +300,13 @@ def make_clip(path, seconds, size, rate=25, audio="adpcm_swf", timeout=300):
                     "-f", "lavfi", "-i", "sine=duration=%s" % seconds, "-shortest",
                     "-c:v", "flv1", "-c:a", audio, "-ar", "22050", path],
                    check=True, timeout=timeout)
+
+
+def send_key(display, window, key):
+    """Focuses the X window and types the key into it (xdotool)."""
+    for command in (["windowfocus", "--sync", str(window)], ["key", "--window", str(window), key]):
+        subprocess.run(["xdotool"] + command, check=True, timeout=10,
+                       env=dict(os.environ, DISPLAY=display))
 
 
 def send_window_close(display, window):
@@ -322,6 +344,33 @@ def send_window_close(display, window):
     x11.XCloseDisplay(connection)
 
 
+def close_ends(display, window, process, failure, failures):
+    """Closes the X window as a window manager would and waits 5 s for the process to end;
+    when it does not, adds the failure and prints where each of its threads waits in the
+    kernel, for the report."""
+    send_window_close(display, window)
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        failures.append(failure)
+        subprocess.run("for t in /proc/%d/task/*; do cat $t/comm $t/stack; done" % process.pid,
+                       shell=True, timeout=60)
+
+
+def program_env(config, home=None, display=None):
+    """The environment for the program: xcb with the accessibility bridge on, settings under
+    config (XDG_CONFIG_HOME), and a browser that opens nothing (the one start in a hundred that
+    opens the home page)."""
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=config,
+               BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
+    if home is not None:
+        env["HOME"] = home
+    if display:
+        env["DISPLAY"] = display
+    return env
+
+
 class Session:
     """One start of the real program with settings of its own (results go to `out`), on the
     display in the environment or the one given."""
@@ -331,11 +380,7 @@ class Session:
         os.makedirs(config, exist_ok=True)
         with open(os.path.join(config, "Quorvane.conf"), "w", encoding="utf-8") as f:
             f.write("[Quorvane]\nOption1=True\nOption2=False\nOutput%%20Folder=%s/\n" % out)
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=home + "/config",
-                   HOME=home, BROWSER="/bin/true", DEFAULT_BROWSER="/bin/true")
-        if display:
-            env["DISPLAY"] = display
+        env = program_env(home + "/config", home, display)
         self.process = subprocess.Popen([program, "--"] + inputs, env=env,
                                         start_new_session=True)
         self.app, self.window = find_window(pyatspi, self.process)
