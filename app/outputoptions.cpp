@@ -24,7 +24,7 @@ enum Line {
 void OutputOptions::saveQuietly(const SettingKey& setting, const QString& value)
 {
     try {
-        settings_.save(setting, value);
+        settings_.saveLater(setting, value);
     } catch (const SettingsNotSaved& error) {
         if (tellNotSaved_)
             tellNotSaved_(error.path(), error.reason());

@@ -16,6 +16,9 @@ class Settings
     virtual QString Get(const QString& key, const QString& defaultValue) = 0;
     // Creates or overwrites the key at once; throws AppError when the write fails.
     virtual void Save(const QString& key, const QString& value) = 0;
+    // As Save, for a change whose failure only needs telling: a store that answers on
+    // another thread returns at once and tells a failure through onNotSavedLater.
+    virtual void SaveLater(const QString& key, const QString& value) { Save(key, value); }
     // Who hears of a change that could not be written after Save had returned (a store that
     // answers later); told from the event loop with the store's path and the reason.
     virtual void onNotSavedLater(std::function<void(const QString& path, const QString& reason)>) {}
@@ -29,6 +32,10 @@ class Settings
         Save(QLatin1String(setting.key), value);
     }
     void saveFlag(const SettingKey& setting, bool value) { save(setting, fromBool(value)); }
+    void saveLater(const SettingKey& setting, const QString& value)
+    {
+        SaveLater(QLatin1String(setting.key), value);
+    }
 
     // Boolean reading: the words True/False in any case, or a number (non-zero is true),
     // spaces around it allowed. Anything else throws AppError TypeMismatch.

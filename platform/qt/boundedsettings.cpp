@@ -177,16 +177,30 @@ QString BoundedSettings::Get(const QString& key, const QString& defaultValue)
     return answer->value;
 }
 
+bool BoundedSettings::keepGuessed(const QString& key, const QString& value)
+{
+    if (guessed_.count(key) == 0)
+        return false;
+    kept_[key] = value;
+    if (!toldKept_) {
+        toldKept_ = true;
+        tell(QLatin1String(NotAnswering));
+    }
+    return true;
+}
+
+void BoundedSettings::SaveLater(const QString& key, const QString& value)
+{
+    if (keepGuessed(key, value))
+        return;
+    const std::lock_guard lock(lane_->mutex);
+    lane_->add(true, key, value);
+}
+
 void BoundedSettings::Save(const QString& key, const QString& value)
 {
-    if (guessed_.count(key) != 0) {
-        kept_[key] = value;
-        if (!toldKept_) {
-            toldKept_ = true;
-            tell(QLatin1String(NotAnswering));
-        }
+    if (keepGuessed(key, value))
         return;
-    }
     std::unique_lock lock(lane_->mutex);
     const quint64 id = lane_->add(true, key, value);
     if (lane_->stuck)

@@ -35,6 +35,9 @@ class BoundedSettings : public Settings
 
     QString Get(const QString& key, const QString& defaultValue) override;
     void Save(const QString& key, const QString& value) override;
+    // Never waits: the window stores every option click and every key typed in the folder
+    // box, and the start stores back what it has read.
+    void SaveLater(const QString& key, const QString& value) override;
     void onNotSavedLater(std::function<void(const QString&, const QString&)> tell) override;
     // For the program's end: waits at most waitMs for the writes still under way. False when
     // some did not end.
@@ -44,6 +47,8 @@ class BoundedSettings : public Settings
 
   private:
     void tell(const QString& reason);
+    // Keeps a change of a key whose read was a guess; true when it was one.
+    bool keepGuessed(const QString& key, const QString& value);
 
     QObject receiver_; // late answers come through the thread that made this object
     std::shared_ptr<Lane> lane_;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace
 {
@@ -175,6 +176,22 @@ class TestBoundedSettings : public QObject
         f.backing->failWrites = true;
         f.settings->Save(QStringLiteral("Option1"), QStringLiteral("False"));
         f.backing->answer();
+        QTRY_COMPARE(f.told, QStringList{File + QStringLiteral(": Read-only file system")});
+    }
+
+    // A change that only needs telling never waits for the file, so the store is not taken
+    // for stuck and the next read still gets the file's answer; its failure is told later.
+    void saveLaterNeverWaits()
+    {
+        Fixture f;
+        f.backing->values[QStringLiteral("Extension")] = QStringLiteral("avi");
+        f.backing->failWrites = true;
+        f.backing->hang();
+        f.settings->SaveLater(QStringLiteral("Option1"), QStringLiteral("False"));
+        std::thread answering([backing = f.backing] { backing->answer(); });
+        QCOMPARE(f.settings->Get(QStringLiteral("Extension"), QStringLiteral("flv")),
+                 QStringLiteral("avi"));
+        answering.join();
         QTRY_COMPARE(f.told, QStringList{File + QStringLiteral(": Read-only file system")});
     }
 
