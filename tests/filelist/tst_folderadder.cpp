@@ -230,7 +230,8 @@ class TestFolderAdder : public QObject
             if (turn <= walkYields)
                 return;
             const int wanted = expected.value(turn - walkYields - 1, -1);
-            QTest::qWaitFor([&] { return form.list().count() == wanted; }, 5000);
+            // What arrived is compared below, through queued.
+            (void)QTest::qWaitFor([&] { return form.list().count() == wanted; }, 5000);
             queued << form.list().count();
         };
         form.dialogs.inputAnswers.enqueue("flv");
