@@ -1,9 +1,7 @@
 // Every catalogue's captions fit their controls at the window's own font, and widening a box
 // for a long caption never puts it over a neighbour: one row per shipped language.
-#include "app/listmodel.h"
-#include "app/twips.h"
-#include "app/widgets/controlplaces.h"
 #include "app/widgets/mainwindow.h"
+#include "designedplaces.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -17,10 +15,13 @@
 namespace
 {
 
-QRect designedBox(const ControlPlace& place)
+QString captionOf(QWidget* control)
 {
-    return QRect(PixelsOfTwips(place.left), PixelsOfTwips(place.top), PixelsOfTwips(place.width),
-                 PixelsOfTwips(place.height));
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        return frame->title();
+    return QString();
 }
 
 // What the caption of a control needs beyond its box, in pixels; 0 where it fits or there
@@ -71,22 +72,22 @@ class TestCaptionsFit : public QObject, private WindowFixture
         QCOMPARE(w_->size(), QSize(MainWindow::ClientWidth, MainWindow::ClientHeight));
 
         QStringList faults;
-        for (const ControlPlace& place : ControlPlaces) {
+        for (const DesignedPlace& place : DesignedPlaces) {
             QWidget* widget = control(place.name);
             QVERIFY(widget);
             if (const int over = captionOverflow(widget); over > 0)
                 faults << QStringLiteral("%1 is %2 px too narrow for \"%3\"")
                               .arg(QLatin1String(place.name), QString::number(over),
-                                   place.caption ? MainWindow::tr(place.caption) : QString());
-            // Inside its container, and over no neighbour more than the table's own boxes.
+                                   captionOf(widget));
+            // Inside its container, and over no neighbour more than the designed boxes.
             const QRect box = widget->geometry();
             if (!widget->parentWidget()->rect().contains(box))
                 faults << QStringLiteral("%1 leaves its container").arg(QLatin1String(place.name));
-            for (const ControlPlace& other : ControlPlaces) {
+            for (const DesignedPlace& other : DesignedPlaces) {
                 if (&other == &place || qstrcmp(other.container, place.container) != 0)
                     continue;
                 const QRect shared = box.intersected(control(other.name)->geometry());
-                if (shared != designedBox(place).intersected(designedBox(other)))
+                if (shared != place.pixels.intersected(other.pixels))
                     faults << QStringLiteral("%1 overlaps %2")
                                   .arg(QLatin1String(place.name), QLatin1String(other.name));
             }
