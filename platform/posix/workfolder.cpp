@@ -290,19 +290,20 @@ WorkFolder::Removal WorkFolder::remove()
     Removal removal;
     if (!fd_.ok())
         return removal;
+    // Each file is closed before its name goes: FUSE keeps a file removed while open under a
+    // hidden name until the close reaches the file system, which is after close() returns, and
+    // the folder would not be empty yet. The lock is given up last, just before its name goes.
+    fileFd_.reset();
     if (!fileMoved_ && ::unlinkat(fd_.get(), PathCodec::encode(fileName_).constData(), 0) != 0 &&
         errno != ENOENT) {
         removal.error = errno;
         removal.fileLeft = true;
     }
     fileMoved_ = true;
-    if (lockFd_.ok() && removal.error == 0 && ::unlinkat(fd_.get(), LockName, 0) != 0 &&
-        errno != ENOENT)
-        removal.error = errno;
-    // The lock may go before the folder: its name is gone, so no sweep can take it. FUSE keeps
-    // a file that is still open under a hidden name, and the folder would not be empty.
-    fileFd_.reset();
+    const bool locked = lockFd_.ok();
     lockFd_.reset();
+    if (locked && removal.error == 0 && ::unlinkat(fd_.get(), LockName, 0) != 0 && errno != ENOENT)
+        removal.error = errno;
     fd_.reset();
     if (removal.error == 0 && !removeEntry(PathCodec::encode(name_))) {
         if (errno != ENOENT)

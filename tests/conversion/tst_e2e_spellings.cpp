@@ -1,4 +1,6 @@
 #include "conversion/failurereason.h"
+#include "platform/posix/outputfolder.h"
+#include "platform/posix/workfolder.h"
 #include "realconversion.h"
 
 #include <QCryptographicHash>
@@ -111,6 +113,29 @@ class TestE2ESpellings : public QObject
     {
         clip_ = assets_.filePath("clip.flv");
         QVERIFY(makeClip(clip_));
+    }
+
+    // FUSE forgets a file removed while still open only once its close has reached the file
+    // system: the work folder, emptied, must still go every time.
+    void workFoldersGoOnFuse()
+    {
+        QTemporaryDir dir;
+        FatMount fat(dir.path());
+        if (!fat.mounted())
+            QSKIP(qPrintable(fat.why()));
+        OutputFolder out(fat.path());
+        for (int i = 0; i < 100; ++i) {
+            int error = 0;
+            const auto work = out.createWorkFolder(QStringLiteral(".quorvane-"), ".mpg", &error);
+            QVERIFY2(work, qPrintable(QString::number(error)));
+            const QString name = work->name();
+            QFile result(fat.path() + "/" + name + "/" + work->fileName());
+            QVERIFY(result.open(QIODevice::WriteOnly) && result.write(QByteArray(1000, 'x')));
+            result.close();
+            const WorkFolder::Removal removal = work->remove();
+            QVERIFY2(removal.error == 0, std::strerror(removal.error));
+            QVERIFY(!QFileInfo::exists(fat.path() + "/" + name));
+        }
     }
 
     // On a folder that ignores case, X.MPG converted beside itself would be replaced by its own
